@@ -1,0 +1,49 @@
+#include "daycount/day_count.hpp"
+
+#include "daycount/failure_messages.hpp"
+#include "runtime/date_reader.hpp"
+#include "runtime/number_reader.hpp"
+#include "runtime/number_writer.hpp"
+#include "runtime/single_precision.hpp"
+
+namespace daycount {
+
+using namespace std::chrono;
+
+CountsOutcome computeCounts(std::string_view lastDateText, std::string_view daysPerWeekText, year_month_day today)
+{
+    const auto lastDate = runtime::readDate(lastDateText);
+    if (const auto* problem = std::get_if<runtime::DateProblem>(&lastDate))
+        return ComputeFailure{lastDateMessage(lastDateText, *problem)};
+
+    const double dayCount =
+        static_cast<double>((sys_days{std::get<year_month_day>(lastDate)} - sys_days{today}).count()) + 1;
+
+    const auto daysPerWeek = runtime::readNumber(daysPerWeekText);
+    if (!daysPerWeek)
+        return ComputeFailure{daysPerWeekTooLargeMessage(daysPerWeekText)};
+    const double daysOffPerWeek = 7 - *daysPerWeek;
+
+    const auto wholeWeeks = static_cast<std::int32_t>(dayCount) / 7;  // truncates toward zero
+    const auto idleAllowance = runtime::nearestSingle(wholeWeeks * daysOffPerWeek);
+    if (!idleAllowance)
+        return ComputeFailure{daysPerWeekTooLargeMessage(daysPerWeekText)};
+
+    return DayCounts{dayCount, wholeWeeks, *idleAllowance, dayCount - static_cast<double>(*idleAllowance)};
+}
+
+ResultLines linesFor(const DayCounts& counts)
+{
+    return ResultLines{" ZOL  = " + runtime::writeNumber(counts.dayCount) + " days ",
+                       " Work = " + runtime::writeNumber(counts.workCount) + " days "};
+}
+
+LinesOutcome computeLines(std::string_view lastDateText, std::string_view daysPerWeekText, year_month_day today)
+{
+    const auto counts = computeCounts(lastDateText, daysPerWeekText, today);
+    if (const auto* failure = std::get_if<ComputeFailure>(&counts))
+        return *failure;
+    return linesFor(std::get<DayCounts>(counts));
+}
+
+}  // namespace daycount

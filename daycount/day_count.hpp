@@ -1,0 +1,41 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace daycount {
+
+// The figures of one computation, at the widths the result lines are made from.
+struct DayCounts {
+    double dayCount;        // calendar days from today up to and including the last date
+    std::int32_t wholeWeeks;
+    float idleAllowance;    // days off of the whole weeks
+    double workCount;
+};
+
+struct ResultLines {
+    std::string dayCountLine;
+    std::string workLine;
+    bool operator==(const ResultLines&) const = default;
+};
+
+// A computation that could not be done; the message names the bad text and says what is wanted.
+struct ComputeFailure {
+    std::string message;
+};
+
+using CountsOutcome = std::variant<DayCounts, ComputeFailure>;
+using LinesOutcome = std::variant<ResultLines, ComputeFailure>;
+
+CountsOutcome computeCounts(std::string_view lastDateText, std::string_view daysPerWeekText,
+                            std::chrono::year_month_day today);
+
+ResultLines linesFor(const DayCounts& counts);
+
+// The whole computation: both lines, or a failure that leaves both lines as they were.
+LinesOutcome computeLines(std::string_view lastDateText, std::string_view daysPerWeekText,
+                          std::chrono::year_month_day today);
+
+}  // namespace daycount

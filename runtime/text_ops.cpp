@@ -1,0 +1,34 @@
+#include "runtime/text_ops.hpp"
+
+namespace runtime {
+
+std::size_t positionOf(std::string_view text, std::string_view what)
+{
+    const auto found = text.find(what);
+    return found == std::string_view::npos ? 0 : found + 1;
+}
+
+std::string leftChars(std::string_view text, std::size_t n)
+{
+    return std::string(text.substr(0, n));
+}
+
+std::string charsFrom(std::string_view text, std::size_t p)
+{
+    if (p == 0 || p > text.size())
+        return {};
+    return std::string(text.substr(p - 1));
+}
+
+std::string withoutLeadingBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+}
+
+std::string charFromCode(unsigned char code)
+{
+    return std::string(1, static_cast<char>(code));
+}
+
+}  // namespace runtime
