@@ -24,6 +24,7 @@ struct ResultLines {
 // A computation that could not be done; the message names the bad text and says what is wanted.
 struct ComputeFailure {
     std::string message;
+    bool operator==(const ComputeFailure&) const = default;
 };
 
 using CountsOutcome = std::variant<DayCounts, ComputeFailure>;

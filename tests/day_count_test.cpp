@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "daycount/day_count.hpp"
+
+using namespace std::chrono;
+using daycount::ComputeFailure;
+using daycount::DayCounts;
+using daycount::ResultLines;
+
+namespace {
+
+constexpr year_month_day today = 1998y / January / 26;
+
+}  // namespace
+
+TEST(DayCount, CountsDaysAndWorkDays)
+{
+    const struct {
+        std::string lastDate;
+        std::string daysPerWeek;
+        double dayCount;
+        std::int32_t wholeWeeks;
+        float idleAllowance;
+        std::string dayCountLine;
+        std::string workLine;
+    } rows[] = {
+        {"2/25/1998", "5", 31, 4, 8, " ZOL  =  31 days ", " Work =  23 days "},
+        {"1/26/1998", "5", 1, 0, 0, " ZOL  =  1 days ", " Work =  1 days "},
+        {"1/25/1998", "5", 0, 0, 0, " ZOL  =  0 days ", " Work =  0 days "},
+        {"1/15/1998", "5", -10, -1, -2, " ZOL  = -10 days ", " Work = -8 days "},
+        {"1/31/1998", "5", 6, 0, 0, " ZOL  =  6 days ", " Work =  6 days "},
+        {"2/1/1998", "5", 7, 1, 2, " ZOL  =  7 days ", " Work =  5 days "},
+        {"2/25/1998", "7", 31, 4, 0, " ZOL  =  31 days ", " Work =  31 days "},
+        {"2/25/1998", "0", 31, 4, 28, " ZOL  =  31 days ", " Work =  3 days "},
+        {"2/25/1998", "", 31, 4, 28, " ZOL  =  31 days ", " Work =  3 days "},
+        {"2/25/1998", "abc", 31, 4, 28, " ZOL  =  31 days ", " Work =  3 days "},
+        {"2/25/1998", "8", 31, 4, -4, " ZOL  =  31 days ", " Work =  35 days "},
+        {"2/25/1998", "4.3", 31, 4, 10.8f, " ZOL  =  31 days ", " Work =  20.1999998092651 days "},
+        {"12/31/1998", "6", 340, 48, 48, " ZOL  =  340 days ", " Work =  292 days "},
+        {"12/31/1998", "5", 340, 48, 96, " ZOL  =  340 days ", " Work =  244 days "},
+        {"8/16/1996", "5", -527, -75, -150, " ZOL  = -527 days ", " Work = -377 days "},
+        {"1/31/1998", "1e300", 6, 0, 0, " ZOL  =  6 days ", " Work =  6 days "},  // no whole week
+        {"01-26-1998", "6 x", 1, 0, 0, " ZOL  =  1 days ", " Work =  1 days "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("last date [" + row.lastDate + "], days per week [" + row.daysPerWeek + "]");
+        const auto outcome = daycount::computeCounts(row.lastDate, row.daysPerWeek, today);
+        ASSERT_TRUE(std::holds_alternative<DayCounts>(outcome));
+        const auto& counts = std::get<DayCounts>(outcome);
+        EXPECT_EQ(counts.dayCount, row.dayCount);
+        EXPECT_EQ(counts.wholeWeeks, row.wholeWeeks);
+        EXPECT_EQ(counts.idleAllowance, row.idleAllowance);
+        EXPECT_EQ(counts.workCount, row.dayCount - static_cast<double>(row.idleAllowance));
+        EXPECT_EQ(daycount::computeLines(row.lastDate, row.daysPerWeek, today),
+                  daycount::LinesOutcome(ResultLines{row.dayCountLine, row.workLine}));
+    }
+}
+
+TEST(DayCount, FailsWithAMessageThatNamesTheText)
+{
+    const struct {
+        std::string lastDate;
+        std::string daysPerWeek;
+        std::string message;
+    } rows[] = {
+        {"", "5", "The last date is empty.\nType the last date as month/day/year, for example 12/31/1998."},
+        {"abc", "5", "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        {"12/31/98", "5",
+         "The year of the last date \"12/31/98\" must have four digits.\n"
+         "Type the last date as month/day/year, for example 12/31/1998."},
+        {"2/30/1998", "5",
+         "\"2/30/1998\" is not a day of the calendar.\nType the last date as month/day/year, for example 12/31/1998."},
+        {"2/25/1998", "1e400",
+         "The days per week \"1e400\" is too large.\nType the number of working days per week, for example 5."},
+        {"2/25/1998", "1e300",
+         "The days per week \"1e300\" is too large.\nType the number of working days per week, for example 5."},
+        {"1/15/1998", "1e39",  // one whole week backward is enough to leave the single range
+         "The days per week \"1e39\" is too large.\nType the number of working days per week, for example 5."},
+        {"a\tb", "5", "\"a b\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        {std::string(50, 'x'), "5",
+         "\"" + std::string(40, 'x') +
+             "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("last date [" + row.lastDate + "], days per week [" + row.daysPerWeek + "]");
+        const auto outcome = daycount::computeLines(row.lastDate, row.daysPerWeek, today);
+        ASSERT_TRUE(std::holds_alternative<ComputeFailure>(outcome));
+        EXPECT_EQ(std::get<ComputeFailure>(outcome).message, row.message);
+    }
+}
