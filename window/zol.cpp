@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,7 @@ zol::zol(std::string argumentText, ZolPlatform platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("zol"));
     setWindowTitle(QStringLiteral("ZOL"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zol.xpm")));
     setFont(designFont(7.8));
     paint(this, QPalette::Window, designGrey, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     setFixedSize(px(5532), px(2064));
