@@ -72,6 +72,8 @@ private slots:
     void focusMovesInTabOrder();
     void focusedButtonsClickOnEnterAndSpace();
     void resultLinesAreSizedToTheirText();
+    void resultLinesFitTheWindow_data();
+    void resultLinesFitTheWindow();
     void inputsAreAnnouncedWithTheirCaptions();
     void centringArithmetic_data();
     void centringArithmetic();
@@ -280,6 +282,26 @@ void ZolWindowTest::resultLinesAreSizedToTheirText()
     QVERIFY(f.window->Label1(0)->width() < wide);
     QCOMPARE(f.window->Label1(0)->pos(), QPoint(155, 16));  // left and top edges stay
     QCOMPARE(f.window->Label1(1)->pos(), QPoint(153, 48));
+}
+
+void ZolWindowTest::resultLinesFitTheWindow_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("340 days") << "12/31/1998 /6";
+    QTest::newRow("-527 and -377 days") << "8/16/1996";
+}
+
+void ZolWindowTest::resultLinesFitTheWindow()
+{
+    QFETCH(QString, arguments);
+    Fixture f(arguments.toStdString());
+    for (int index : {0, 1}) {
+        const QLabel* label = f.window->Label1(index);
+        const QString family = QFontInfo(label->font()).family();
+        QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
+        QVERIFY(QFontInfo(label->font()).bold());
+        QVERIFY2(label->geometry().right() < f.window->width(), qPrintable(label->text()));
+    }
 }
 
 void ZolWindowTest::inputsAreAnnouncedWithTheirCaptions()
