@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Builds ZOL with its tests and runs every test; exits non-zero when any test fails.
+# Builds ZOL with its tests and runs every test; exits non-zero when any test fails:
+#  1. the normal build and all its tests;
+#  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  3. each fuzz target for a bounded time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/tools/packages.sh"
 "$here/tools/ensure-packages" "${build_packages[@]}" "${test_packages[@]}"
-
 jobs="$(nproc)"
-build="$here/build/test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$jobs"
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+
+echo "== tests"
+cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build/test" --parallel "$jobs" >/dev/null
+ctest --test-dir "$here/build/test" --output-on-failure --parallel "$jobs"
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitizers" >/dev/null
+cmake --build "$here/build/asan" --parallel "$jobs" >/dev/null
+# faketime is preloaded ahead of the sanitizer runtime in the process tests.
+ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 \
+LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$here/build/asan" --output-on-failure --parallel "$jobs" --label-exclude memcheck
+
+echo "== fuzzing"
+"$here/tools/fuzz"

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace runtime {
@@ -32,6 +33,10 @@ std::string writeNumber(double value)
     if (*exponentStart == '+')
         ++exponentStart;
     std::from_chars(exponentStart, scientific.data() + scientific.size(), exponent);
+    // The largest doubles would round up past the double range and no longer read back;
+    // they are written as the largest fifteen-digit number that stays inside it.
+    if (exponent == 308 && digits > "179769313486231")
+        digits = "179769313486231";
     digits.erase(digits.find_last_not_of('0') + 1);
 
     if (exponent >= 15 || exponent < -4) {

@@ -62,6 +62,9 @@ TEST(NumberWriter, WritesFifteenDigitsWithTheSignPlace)
         {1e15, " 1E+15"},
         {123456789012345678901.0, " 1.23456789012346E+20"},
         {-1e300, "-1E+300"},
+        {std::numeric_limits<double>::max(), " 1.79769313486231E+308"},  // stays readable
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+        {std::numeric_limits<double>::denorm_min(), " 4.94065645841247E-324"},
         {1.0 / 3, " 0.333333333333333"},
         {2.0 / 3, " 0.666666666666667"},
         {100.5, " 100.5"},
@@ -72,6 +75,17 @@ TEST(NumberWriter, WritesFifteenDigitsWithTheSignPlace)
     for (const auto& row : rows) {
         SCOPED_TRACE("expected: [" + row.expected + "]");
         EXPECT_EQ(writeNumber(row.value), row.expected);
+    }
+}
+
+TEST(NumberWriter, WritesTextsThatReadBack)
+{
+    for (const double value : {20.1999998092651, -527.0, 1e15, 4.76837158203125e-07, 1e-300,
+                               std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(writeNumber(value));
+        const auto back = readNumber(writeNumber(value));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14);
     }
 }
 
