@@ -10,7 +10,8 @@ source "$here/tools/packages.sh"
 jobs="$(nproc)"
 
 echo "== tests"
-cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The benchmarks are built too, so that they keep building; they are run by bench/run.
+cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_BUILD_BENCH=ON >/dev/null
 cmake --build "$here/build/test" --parallel "$jobs" >/dev/null
 ctest --test-dir "$here/build/test" --output-on-failure --parallel "$jobs"
 
