@@ -37,7 +37,8 @@ def application(name, deadline):
 
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    program = subprocess.Popen(["faketime", "1998-01-26 12:00:00", sys.argv[1], "12/31/1998", "/6"], env=env)
+    pinned_today = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pinned-today")
+    program = subprocess.Popen([pinned_today, sys.argv[1], "12/31/1998", "/6"], env=env)
     try:
         deadline = time.monotonic() + 30
         app = application("zol", deadline)
