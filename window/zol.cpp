@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -19,6 +20,9 @@
 #include "startup/startup_plan.hpp"
 #include "startup/usage_message.hpp"
 #include "window/centring.hpp"
+
+// The icon as XPM source: read by Qt's own parser, without looking for image plugins.
+#include "window/icons/zol.xpm"
 
 namespace {
 
@@ -116,7 +120,7 @@ zol::zol(std::string argumentText, ZolPlatform platform, QWidget* parent)
 {
     setObjectName(QStringLiteral("zol"));
     setWindowTitle(QStringLiteral("ZOL"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zol.xpm")));
+    setWindowIcon(QIcon(QPixmap(zol_icon)));
     setFont(designFont(7.8));
     paint(this, QPalette::Window, designGrey, QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
     setFixedSize(px(5532), px(2064));
