@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "pinned_platform.hpp"
 #include "runtime/command_line.hpp"
 #include "window/zol.hpp"
 
-using namespace std::chrono;
 using Message = ZolPlatform::Message;
 
 namespace {
@@ -20,15 +20,6 @@ struct Outcome {
     QString dayCountLine;
     QString workLine;
     QString message;  // how the one message shown begins; empty when none is shown
-};
-
-struct Recorder {
-    std::vector<Message> messages;
-    ZolPlatform platform()
-    {
-        return {.today = [] { return 1998y / January / 26; },
-                .showMessage = [this](QWidget*, const Message& m) { messages.push_back(m); }};
-    }
 };
 
 }  // namespace
@@ -84,14 +75,14 @@ void HostileInputTest::throughTheCommandLine()
     std::vector<const char*> argv{"zol"};
     for (const QByteArray& argument : arguments)
         argv.push_back(argument.constData());
-    Recorder recorder;
-    zol window(runtime::argumentText(static_cast<int>(argv.size()), argv.data()), recorder.platform());
+    std::vector<Message> messages;
+    zol window(runtime::argumentText(static_cast<int>(argv.size()), argv.data()), pinnedPlatform(messages));
 
     QCOMPARE(window.Label1(0)->text(), outcome.dayCountLine);
     QCOMPARE(window.Label1(1)->text(), outcome.workLine);
-    QCOMPARE(recorder.messages.size(), outcome.message.isEmpty() ? 0u : 1u);
+    QCOMPARE(messages.size(), outcome.message.isEmpty() ? 0u : 1u);
     if (!outcome.message.isEmpty())
-        QVERIFY2(recorder.messages[0].text.startsWith(outcome.message), qPrintable(recorder.messages[0].text));
+        QVERIFY2(messages[0].text.startsWith(outcome.message), qPrintable(messages[0].text));
     QCOMPARE(window.ended(), outcome.message.startsWith("Usage:"));
 }
 
@@ -141,18 +132,18 @@ void HostileInputTest::throughTheFields()
     QFETCH(QString, lastDate);
     QFETCH(QString, daysPerWeek);
     QFETCH(Outcome, outcome);
-    Recorder recorder;
-    zol window("2/25/1998 /5", recorder.platform());
+    std::vector<Message> messages;
+    zol window("2/25/1998 /5", pinnedPlatform(messages));
     window.findChild<QLineEdit*>("Text1")->setText(lastDate);
     window.findChild<QLineEdit*>("txtDPW")->setText(daysPerWeek);
     window.findChild<QPushButton*>("cmdCompute")->click();
 
     QCOMPARE(window.Label1(0)->text(), outcome.dayCountLine);
     QCOMPARE(window.Label1(1)->text(), outcome.workLine);
-    QCOMPARE(recorder.messages.size(), outcome.message.isEmpty() ? 0u : 1u);
+    QCOMPARE(messages.size(), outcome.message.isEmpty() ? 0u : 1u);
     if (!outcome.message.isEmpty()) {
-        QVERIFY2(recorder.messages[0].text.startsWith(outcome.message), qPrintable(recorder.messages[0].text));
-        QCOMPARE(recorder.messages[0].icon, QMessageBox::Warning);
+        QVERIFY2(messages[0].text.startsWith(outcome.message), qPrintable(messages[0].text));
+        QCOMPARE(messages[0].icon, QMessageBox::Warning);
     }
     QVERIFY(!window.ended());
 }

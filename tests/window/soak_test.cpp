@@ -49,6 +49,7 @@ private slots:
 
 void SoakTest::manyComputationsKeepMemoryFlat()
 {
+    // Messages are only counted: keeping 50,000 of them would be the very growth looked for.
     int failures = 0;
     zol window("12/31/1998 /6", ZolPlatform{.today = [] { return 1998y / January / 26; },
                                             .showMessage = [&failures](QWidget*, const auto&) { ++failures; }});

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "pinned_platform.hpp"
 #include "window/centring.hpp"
 #include "window/zol.hpp"
 
@@ -25,10 +26,8 @@ struct Fixture {
     std::unique_ptr<zol> window;
 
     explicit Fixture(const std::string& arguments)
+        : window(std::make_unique<zol>(arguments, pinnedPlatform(messages)))
     {
-        window = std::make_unique<zol>(
-            arguments, ZolPlatform{.today = [] { return 1998y / January / 26; },
-                                   .showMessage = [this](QWidget*, const Message& m) { messages.push_back(m); }});
     }
     template <class Widget> Widget* control(const char* name) const
     {
