@@ -1,7 +1,8 @@
 #include <QApplication>
 
 #include "runtime/command_line.hpp"
-#include "window/zol.hpp"
+#include "runtime/local_date.hpp"
+#include "window/qt/zol_window.hpp"
 
 int main(int argc, char* argv[])
 {
@@ -13,8 +14,8 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
 
-    zol window(arguments);
-    if (window.ended())
+    ZolWindow window(arguments, runtime::localDate);
+    if (window.form().ended())
         return 0;
     window.show();
     return QApplication::exec();

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "window/zol.hpp"
+#include "window/qt/zol_window.hpp"
 
 using namespace std::chrono;
 
@@ -51,8 +51,8 @@ void SoakTest::manyComputationsKeepMemoryFlat()
 {
     // Messages are only counted: keeping 50,000 of them would be the very growth looked for.
     int failures = 0;
-    zol window("12/31/1998 /6", ZolPlatform{.today = [] { return 1998y / January / 26; },
-                                            .showMessage = [&failures](QWidget*, const auto&) { ++failures; }});
+    ZolWindow window("12/31/1998 /6", [] { return 1998y / January / 26; },
+                     [&failures](const form::Message&) { ++failures; });
     auto* lastDate = window.findChild<QLineEdit*>("Text1");
     auto* daysPerWeek = window.findChild<QLineEdit*>("txtDPW");
     const QString goodDates[] = {"12/31/1998", "2/25/1998", "8/16/1996"};
@@ -64,14 +64,14 @@ void SoakTest::manyComputationsKeepMemoryFlat()
         const bool good = i % 2 == 0;
         lastDate->setText(good ? goodDates[(i / 2) % 3] : badDates[(i / 2) % 4]);
         daysPerWeek->setText(i % 10 == 3 ? QStringLiteral("1e400") : QStringLiteral("6"));
-        window.cmdCompute_Click();
+        window.form().cmdCompute_Click();
         if (i == 1'000)
             afterWarmUp = residentKiB();
     }
     lastDate->setText("12/31/1998");
-    window.cmdCompute_Click();
-    QCOMPARE(window.Label1(0)->text(), QString(" ZOL  =  340 days "));
-    QCOMPARE(window.Label1(1)->text(), QString(" Work =  292 days "));
+    window.form().cmdCompute_Click();
+    QCOMPARE(window.findChildren<QLabel*>("Label1")[0]->text(), QString(" ZOL  =  340 days "));
+    QCOMPARE(window.findChildren<QLabel*>("Label1")[1]->text(), QString(" Work =  292 days "));
     QCOMPARE(failures, runs / 2);
 
     const long atEnd = residentKiB();

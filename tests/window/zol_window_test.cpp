@@ -9,35 +9,41 @@
 #include <memory>
 #include <vector>
 
-#include "pinned_platform.hpp"
-#include "window/centring.hpp"
-#include "window/zol.hpp"
+#include "acceptance/start_rows.hpp"
+#include "window/qt/zol_window.hpp"
 
 using namespace std::chrono;
-using Message = ZolPlatform::Message;
+using form::Message;
 
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A window started with the given arguments on 26 January 1998, its messages caught.
 struct Fixture {
     std::vector<Message> messages;
-    std::unique_ptr<zol> window;
+    std::unique_ptr<ZolWindow> window;
 
     explicit Fixture(const std::string& arguments)
-        : window(std::make_unique<zol>(arguments, pinnedPlatform(messages)))
+        : window(std::make_unique<ZolWindow>(
+              arguments, [] { return 1998y / January / 26; }, [this](const Message& m) { messages.push_back(m); }))
     {
     }
+    // Fails the test at once when the window has no such control.
     template <class Widget> Widget* control(const char* name) const
     {
         auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-        Q_ASSERT(widget != nullptr);
+        if (widget == nullptr)
+            qFatal("the window has no control %s", name);
         return widget;
     }
+    QLabel* label(int index) const { return static_cast<QLabel*>(window->control(form::Label1(index))); }
+    bool ended() const { return window->form().ended(); }
     QLineEdit* lastDate() const { return control<QLineEdit>("Text1"); }
     QLineEdit* daysPerWeek() const { return control<QLineEdit>("txtDPW"); }
-    QString line(int index) const { return window->Label1(index)->text(); }
+    QString line(int index) const { return label(index)->text(); }
     void showActive() const
     {
         window->show();
@@ -74,8 +80,6 @@ private slots:
     void resultLinesFitTheWindow_data();
     void resultLinesFitTheWindow();
     void inputsAreAnnouncedWithTheirCaptions();
-    void centringArithmetic_data();
-    void centringArithmetic();
     void centresWhenShownAndRestored();
 };
 
@@ -86,9 +90,9 @@ void ZolWindowTest::controlsAreLaidOutAsDesigned_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("Command1") << "Command1" << "E&xit" << QRect(288, 92, 65, 33);
     QTest::newRow("Text1") << "Text1" << "8/16/1996" << QRect(16, 104, 81, 19);
-    QTest::newRow("Label2") << "Label2" << "Last Date" << QRect(16, 88, 65, 17);
+    QTest::newRow("Label2") << "Label2" << "Last Date" << QRect(16, 88, 65, 16);
     QTest::newRow("txtDPW") << "txtDPW" << "5" << QRect(104, 104, 65, 19);
-    QTest::newRow("Label3") << "Label3" << "Days/Week" << QRect(104, 88, 73, 17);
+    QTest::newRow("Label3") << "Label3" << "Days/Week" << QRect(104, 88, 73, 16);
     QTest::newRow("cmdCompute") << "cmdCompute" << "&Compute" << QRect(216, 92, 65, 33);
 }
 
@@ -108,32 +112,26 @@ void ZolWindowTest::controlsAreLaidOutAsDesigned()
 
 void ZolWindowTest::startsFromTheArguments_data()
 {
-    QTest::addColumn<QString>("arguments");
-    QTest::addColumn<QString>("lastDate");
-    QTest::addColumn<QString>("daysPerWeek");
-    QTest::addColumn<QString>("dayCountLine");
-    QTest::addColumn<QString>("workLine");
-    QTest::addColumn<int>("messages");
-    QTest::newRow("date and days") << "12/31/1998 /6" << "12/31/1998" << "6" << " ZOL  =  340 days "
-                                   << " Work =  292 days " << 0;
-    QTest::newRow("blanks only") << "   " << "8/16/1996" << "5" << " ZOL  = -527 days " << " Work = -377 days " << 0;
-    QTest::newRow("Qt option is a date") << "-style x" << "-style x" << "5" << " ZOL " << " Work " << 1;
-    QTest::newRow("bad date") << "abc /6" << "abc" << "6" << " ZOL " << " Work " << 1;
-    QTest::newRow("blank first") << " 12/31/1998 /6" << "" << "6" << " ZOL " << " Work " << 1;
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < acceptance::startRows.size(); ++i)
+        QTest::newRow(acceptance::startRows[i].name.data()) << static_cast<int>(i);
 }
 
 void ZolWindowTest::startsFromTheArguments()
 {
-    QFETCH(QString, arguments);
-    Fixture f(arguments.toStdString());
-    QTEST(f.lastDate()->text(), "lastDate");
-    QTEST(f.daysPerWeek()->text(), "daysPerWeek");
-    QTEST(f.line(0), "dayCountLine");
-    QTEST(f.line(1), "workLine");
-    QTEST(static_cast<int>(f.messages.size()), "messages");
-    QVERIFY(!f.window->ended());
+    QFETCH(int, row);
+    const auto& expected = acceptance::startRows[static_cast<std::size_t>(row)];
+    Fixture f{std::string(expected.arguments)};
+    QCOMPARE(f.lastDate()->text(), qs(expected.lastDate));
+    QCOMPARE(f.daysPerWeek()->text(), qs(expected.daysPerWeek));
+    QCOMPARE(f.line(0), qs(expected.dayCountLine));
+    QCOMPARE(f.line(1), qs(expected.workLine));
+    QCOMPARE(f.messages.size(), expected.warning.empty() ? 0u : 1u);
+    if (!expected.warning.empty())
+        QVERIFY(f.messages[0].text.starts_with(expected.warning));
+    QVERIFY(!f.ended());
     for (const auto& message : f.messages)
-        QCOMPARE(message.icon, QMessageBox::Warning);
+        QCOMPARE(message.kind, Message::Kind::warning);
 }
 
 void ZolWindowTest::usageEndsWithoutAWindow_data()
@@ -148,13 +146,12 @@ void ZolWindowTest::usageEndsWithoutAWindow()
 {
     QFETCH(QString, arguments);
     Fixture f(arguments.toStdString());
-    QVERIFY(f.window->ended());
+    QVERIFY(f.ended());
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.messages.size(), std::size_t{1});
-    QCOMPARE(f.messages[0].title, QString("ZOL Usage"));
-    QCOMPARE(f.messages[0].icon, QMessageBox::NoIcon);
-    QVERIFY(f.messages[0].text.startsWith("Usage: ZOL lastdate [/n]\nwhere lastdate"));
-    QVERIFY(f.messages[0].text.endsWith("(default=5)\n\neg. ZOL 8/16/1996 /6\n"));
+    QCOMPARE(f.messages[0].title, std::string("ZOL Usage"));
+    QCOMPARE(f.messages[0].kind, Message::Kind::plain);
+    QVERIFY(f.messages[0].text.starts_with("Usage: ZOL lastdate [/n]\rwhere lastdate"));
 }
 
 void ZolWindowTest::enterInEitherFieldComputes_data()
@@ -211,15 +208,15 @@ void ZolWindowTest::failedComputationKeepsBothLines()
     QCOMPARE(f.line(0), QString(" ZOL  =  340 days "));
     QCOMPARE(f.line(1), QString(" Work =  292 days "));
     QCOMPARE(f.messages.size(), std::size_t{1});
-    QCOMPARE(f.messages[0].title, QString("ZOL"));
-    QVERIFY(f.messages[0].text.startsWith("The last date is empty."));
+    QCOMPARE(f.messages[0].title, std::string("ZOL"));
+    QVERIFY(f.messages[0].text.starts_with("The last date is empty."));
 
     f.lastDate()->setText("12/31/1998");
     f.daysPerWeek()->setText("1e400");
     f.control<QPushButton>("cmdCompute")->click();
     QCOMPARE(f.line(1), QString(" Work =  292 days "));
-    QVERIFY(f.messages.back().text.startsWith("The days per week \"1e400\" is too large."));
-    QVERIFY(!f.window->ended());
+    QVERIFY(f.messages.back().text.starts_with("The days per week \"1e400\" is too large."));
+    QVERIFY(!f.ended());
 }
 
 void ZolWindowTest::accessKeysClickTheButtons()
@@ -230,9 +227,9 @@ void ZolWindowTest::accessKeysClickTheButtons()
     // An access key presses its button for a moment, then clicks it.
     QTest::keyClick(f.window.get(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(f.line(1), QString(" Work =  340 days "));
-    QVERIFY(!f.window->ended());
+    QVERIFY(!f.ended());
     QTest::keyClick(f.window.get(), Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(f.window->ended());
+    QTRY_VERIFY(f.ended());
 }
 
 void ZolWindowTest::focusMovesInTabOrder()
@@ -260,7 +257,7 @@ void ZolWindowTest::focusedButtonsClickOnEnterAndSpace()
     auto* exit = f.control<QPushButton>("Command1");
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_Return);  // Enter on Exit leaves, it does not compute
-    QVERIFY(f.window->ended());
+    QVERIFY(f.ended());
 }
 
 void ZolWindowTest::resultLinesAreSizedToTheirText()
@@ -270,17 +267,17 @@ void ZolWindowTest::resultLinesAreSizedToTheirText()
         const QFontMetrics metrics(label->font());
         return label->size() == QSize(metrics.horizontalAdvance(label->text()), metrics.height());
     };
-    QVERIFY(fitsItsText(f.window->Label1(0)));
-    QVERIFY(fitsItsText(f.window->Label1(1)));
-    const int wide = f.window->Label1(0)->width();
+    QVERIFY(fitsItsText(f.label(0)));
+    QVERIFY(fitsItsText(f.label(1)));
+    const int wide = f.label(0)->width();
 
     f.lastDate()->setText("1/26/1998");
     f.control<QPushButton>("cmdCompute")->click();
     QCOMPARE(f.line(0), QString(" ZOL  =  1 days "));
-    QVERIFY(fitsItsText(f.window->Label1(0)));
-    QVERIFY(f.window->Label1(0)->width() < wide);
-    QCOMPARE(f.window->Label1(0)->pos(), QPoint(155, 16));  // left and top edges stay
-    QCOMPARE(f.window->Label1(1)->pos(), QPoint(153, 48));
+    QVERIFY(fitsItsText(f.label(0)));
+    QVERIFY(f.label(0)->width() < wide);
+    QCOMPARE(f.label(0)->pos(), QPoint(155, 16));  // left and top edges stay
+    QCOMPARE(f.label(1)->pos(), QPoint(153, 48));
 }
 
 void ZolWindowTest::resultLinesFitTheWindow_data()
@@ -295,7 +292,7 @@ void ZolWindowTest::resultLinesFitTheWindow()
     QFETCH(QString, arguments);
     Fixture f(arguments.toStdString());
     for (int index : {0, 1}) {
-        const QLabel* label = f.window->Label1(index);
+        const QLabel* label = f.label(index);
         const QString family = QFontInfo(label->font()).family();
         QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
         QVERIFY(QFontInfo(label->font()).bold());
@@ -312,35 +309,20 @@ void ZolWindowTest::inputsAreAnnouncedWithTheirCaptions()
     };
     QCOMPARE(nameOf(f.lastDate()), QString("Last Date"));
     QCOMPARE(nameOf(f.daysPerWeek()), QString("Days/Week"));
-    QCOMPARE(nameOf(f.window->Label1(0)), QString(" ZOL  =  340 days "));
-    QCOMPARE(nameOf(f.window->Label1(1)), QString(" Work =  292 days "));
-}
-
-void ZolWindowTest::centringArithmetic_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("fits") << QRect(0, 0, 1024, 768) << QSize(370, 160) << QPoint(327, 304);
-    QTest::newRow("half pixel rounds away") << QRect(0, 0, 1024, 768) << QSize(369, 138) << QPoint(328, 315);
-    QTest::newRow("wider than the screen") << QRect(0, 0, 800, 600) << QSize(1000, 100) << QPoint(-100, 250);
-    QTest::newRow("taller than the screen") << QRect(0, 0, 800, 600) << QSize(100, 901) << QPoint(350, -151);
-    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QSize(380, 164) << QPoint(2370, 430);
-}
-
-void ZolWindowTest::centringArithmetic()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QSize, outer);
-    QTEST(window::centredTopLeft(screen, outer), "topLeft");
+    QCOMPARE(nameOf(f.label(0)), QString(" ZOL  =  340 days "));
+    QCOMPARE(nameOf(f.label(1)), QString(" Work =  292 days "));
 }
 
 void ZolWindowTest::centresWhenShownAndRestored()
 {
     Fixture f("12/31/1998 /6");
-    zol& w = *f.window;
+    ZolWindow& w = *f.window;
     f.showActive();
-    const QPoint centred = window::centredTopLeft(w.screen()->geometry(), w.frameGeometry().size());
+    // Worked out here, not by the code under test: half the free space, halves away from zero.
+    const QRect screen = w.screen()->geometry();
+    const QSize outer = w.frameGeometry().size();
+    const QPoint centred(screen.x() + (screen.width() - outer.width() + 1) / 2,
+                         screen.y() + (screen.height() - outer.height() + 1) / 2);
     QCOMPARE(w.frameGeometry().topLeft(), centred);
 
     w.move(3, 4);  // moved by hand: stays put until its state changes
@@ -354,9 +336,9 @@ void ZolWindowTest::centresWhenShownAndRestored()
     w.move(3, 4);
     w.setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(w.windowState() & Qt::WindowMaximized);
-    w.Form_Resize();  // maximised: nothing moves
+    w.form().Form_Resize();  // maximised: nothing moves
     const QPoint whileMaximised = w.pos();
-    w.Form_Resize();
+    w.form().Form_Resize();
     QCOMPARE(w.pos(), whileMaximised);
     w.setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(w.frameGeometry().topLeft(), centred);

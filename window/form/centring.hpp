@@ -1,13 +1,16 @@
 #pragma once
-#include <QPoint>
-#include <QRect>
-#include <QSize>
+#include "window/form/design.hpp"
 
-namespace window {
+namespace form {
+
+struct TwipPoint {
+    float left, top;
+    bool operator==(const TwipPoint&) const = default;
+};
 
 // Where a window of the given outer size (frame and title bar included) goes so that its
 // middle lies on the middle of the screen. Computed in single precision and not bounded:
 // a window larger than the screen gets a negative left or top.
-QPoint centredTopLeft(const QRect& screen, const QSize& outer);
+TwipPoint centredTopLeft(const TwipRect& screen, int outerWidth, int outerHeight);
 
-}  // namespace window
+}  // namespace form

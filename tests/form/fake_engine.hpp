@@ -1,0 +1,45 @@
+#pragma once
+// A forms engine without a toolkit: texts in an array, messages kept, the window a rectangle.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "window/form/forms_engine.hpp"
+
+class FakeEngine : public form::FormsEngine {
+public:
+    FakeEngine()
+    {
+        for (const auto& control : form::controls)
+            texts[static_cast<std::size_t>(control.id)] = std::string(control.text);
+    }
+
+    std::string text(form::ControlId control) const override { return texts[static_cast<std::size_t>(control)]; }
+    void setText(form::ControlId control, std::string_view text) override
+    {
+        texts[static_cast<std::size_t>(control)] = std::string(text);
+    }
+    void showMessage(const form::Message& message) override { messages.push_back(message); }
+    void endProgram() override { ++ends; }
+    form::WindowState state() const override { return shownState; }
+    form::TwipRect outerRect() const override { return outer; }
+    form::TwipRect screenRect() const override { return screen; }
+    void moveTo(float left, float top) override
+    {
+        moves.push_back({left, top});
+        outer.left = static_cast<int>(left);
+        outer.top = static_cast<int>(top);
+    }
+
+    std::array<std::string, form::controls.size()> texts;
+    std::vector<form::Message> messages;
+    int ends = 0;
+    form::WindowState shownState = form::WindowState::normal;
+    form::TwipRect outer{4800, 1800, 5600, 2400};
+    form::TwipRect screen{0, 0, 15360, 11520};
+    struct Move {
+        float left, top;
+        bool operator==(const Move&) const = default;
+    };
+    std::vector<Move> moves;
+};

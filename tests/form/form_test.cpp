@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "acceptance/start_rows.hpp"
+#include "fake_engine.hpp"
+#include "startup/usage_message.hpp"
+#include "window/form/centring.hpp"
+#include "window/form/pixels.hpp"
+#include "window/form/zol.hpp"
+
+using namespace std::chrono;
+using form::ControlId;
+using form::Message;
+
+namespace {
+
+// The form zol on a fake engine, loaded on 26 January 1998.
+struct Loaded {
+    FakeEngine engine;
+    zol form;
+
+    explicit Loaded(std::string arguments) : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
+    {
+        form.Form_Load();
+    }
+    std::string line(int index) const { return engine.text(form::Label1(index)); }
+};
+
+}  // namespace
+
+TEST(Form, StartsFromTheArguments)
+{
+    for (const auto& row : acceptance::startRows) {
+        SCOPED_TRACE(row.name);
+        Loaded z{std::string(row.arguments)};
+        EXPECT_EQ(z.engine.text(ControlId::Text1), row.lastDate);
+        EXPECT_EQ(z.engine.text(ControlId::txtDPW), row.daysPerWeek);
+        EXPECT_EQ(z.line(0), row.dayCountLine);
+        EXPECT_EQ(z.line(1), row.workLine);
+        EXPECT_FALSE(z.form.ended());
+        if (row.warning.empty()) {
+            EXPECT_TRUE(z.engine.messages.empty());
+        } else {
+            ASSERT_EQ(z.engine.messages.size(), 1u);
+            EXPECT_EQ(z.engine.messages[0].title, "ZOL");
+            EXPECT_EQ(z.engine.messages[0].kind, Message::Kind::warning);
+            EXPECT_TRUE(z.engine.messages[0].text.starts_with(row.warning)) << z.engine.messages[0].text;
+        }
+    }
+}
+
+TEST(Form, UsageShowsOnePlainBoxAndEnds)
+{
+    for (const std::string arguments : {"", "?", "/?", "12/31/1998 /?", "12/31/1998 /6?"}) {
+        SCOPED_TRACE(arguments);
+        Loaded z{arguments};
+        ASSERT_EQ(z.engine.messages.size(), 1u);
+        EXPECT_EQ(z.engine.messages[0], (Message{"ZOL Usage", startup::usageMessage(), Message::Kind::plain}));
+        EXPECT_TRUE(z.form.ended());
+        EXPECT_EQ(z.engine.ends, 1);
+        EXPECT_EQ(z.line(0), " ZOL ");  // nothing was computed
+        EXPECT_EQ(z.engine.text(ControlId::Text1), "8/16/1996");
+    }
+}
+
+TEST(Form, EnterInEitherFieldComputesAndOtherKeysDoNot)
+{
+    for (const ControlId field : {ControlId::Text1, ControlId::txtDPW}) {
+        Loaded z{"12/31/1998 /6"};
+        z.engine.setText(ControlId::txtDPW, "5");
+        for (std::int16_t key : {std::int16_t{27}, std::int16_t{32}, std::int16_t{65}, std::int16_t{10}}) {
+            z.form.keyDown(field, key, 0);
+            EXPECT_EQ(z.line(1), " Work =  292 days ") << "key " << key;
+        }
+        for (const std::int16_t shift : {0, 1, 2, 4, 7}) {
+            z.engine.setText(form::Label1(1), "");
+            std::int16_t enter = 13;
+            z.form.keyDown(field, enter, shift);
+            EXPECT_EQ(z.line(1), " Work =  244 days ") << "shift " << shift;
+            EXPECT_EQ(enter, 13);  // the key goes on to the text box unchanged
+        }
+    }
+}
+
+TEST(Form, ButtonsComputeAndEnd)
+{
+    Loaded z{"12/31/1998 /6"};
+    z.engine.setText(ControlId::txtDPW, "7");
+    z.form.click(ControlId::cmdCompute);
+    EXPECT_EQ(z.line(1), " Work =  340 days ");
+    z.form.click(ControlId::Label2);  // a label's click does nothing
+    EXPECT_FALSE(z.form.ended());
+
+    z.form.click(ControlId::Command1);
+    EXPECT_TRUE(z.form.ended());
+    EXPECT_EQ(z.engine.ends, 1);
+    // No further event reaches the procedures once the program has ended.
+    z.engine.setText(ControlId::txtDPW, "5");
+    std::int16_t enter = 13;
+    z.form.keyDown(ControlId::txtDPW, enter, 0);
+    z.form.click(ControlId::cmdCompute);
+    EXPECT_EQ(z.line(1), " Work =  340 days ");
+}
+
+TEST(Form, FailedComputationKeepsBothLines)
+{
+    const struct {
+        const char* lastDate;
+        const char* daysPerWeek;
+        const char* warning;
+    } rows[] = {
+        {"", "6", "The last date is empty."},
+        {"abc", "6", "\"abc\" is not a date."},
+        {"12/31/1998", "1e400", "The days per week \"1e400\" is too large."},
+        {"12/31/1998", "1e300", "The days per week \"1e300\" is too large."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.warning);
+        Loaded z{"12/31/1998 /6"};
+        z.engine.setText(ControlId::Text1, row.lastDate);
+        z.engine.setText(ControlId::txtDPW, row.daysPerWeek);
+        z.form.cmdCompute_Click();
+        EXPECT_EQ(z.line(0), " ZOL  =  340 days ");
+        EXPECT_EQ(z.line(1), " Work =  292 days ");
+        ASSERT_EQ(z.engine.messages.size(), 1u);
+        EXPECT_EQ(z.engine.messages[0].kind, Message::Kind::warning);
+        EXPECT_TRUE(z.engine.messages[0].text.starts_with(row.warning)) << z.engine.messages[0].text;
+        EXPECT_FALSE(z.form.ended());
+    }
+}
+
+TEST(Form, ResizeCentresOnlyANormalWindow)
+{
+    const struct {
+        form::WindowState state;
+        form::TwipRect screen;
+        form::TwipRect outer;
+        std::vector<FakeEngine::Move> moves;
+    } rows[] = {
+        {form::WindowState::normal, {0, 0, 15360, 11520}, {0, 0, 5535, 2070}, {{4912.5f, 4725.0f}}},
+        {form::WindowState::normal, {0, 0, 12000, 9000}, {0, 0, 15000, 1500}, {{-1500.0f, 3750.0f}}},
+        {form::WindowState::normal, {0, 0, 12000, 9000}, {0, 0, 1500, 13515}, {{5250.0f, -2257.5f}}},
+        {form::WindowState::normal, {28800, 0, 19200, 15360}, {0, 0, 5700, 2460}, {{35550.0f, 6450.0f}}},
+        {form::WindowState::minimised, {0, 0, 15360, 11520}, {0, 0, 5535, 2070}, {}},
+        {form::WindowState::maximised, {0, 0, 15360, 11520}, {0, 0, 15360, 11520}, {}},
+    };
+    for (const auto& row : rows) {
+        FakeEngine engine;
+        zol form(engine, "12/31/1998", [] { return 1998y / January / 26; });
+        engine.shownState = row.state;
+        engine.screen = row.screen;
+        engine.outer = row.outer;
+        form.Form_Resize();
+        EXPECT_EQ(engine.moves, row.moves);
+    }
+}
+
+TEST(Form, DesignTwipsBecomePixelsAtTheScreensResolution)
+{
+    using form::PixelRect;
+    const struct {
+        ControlId control;
+        int dpi;
+        PixelRect rect;
+    } rows[] = {
+        {ControlId::Command1, 96, {288, 92, 65, 33}},
+        {ControlId::Text1, 96, {16, 104, 81, 19}},
+        {ControlId::Label2, 96, {16, 88, 65, 16}},  // cut where its field begins
+        {ControlId::txtDPW, 96, {104, 104, 65, 19}},
+        {ControlId::Label3, 96, {104, 88, 73, 16}},
+        {ControlId::cmdCompute, 96, {216, 92, 65, 33}},
+        {ControlId::Label1_0, 96, {155, 16, 59, 24}},
+        {ControlId::Command1, 144, {432, 138, 98, 50}},
+        {ControlId::Label2, 144, {24, 132, 98, 24}},
+        {ControlId::Text1, 192, {32, 208, 162, 38}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(form::pixelRect(form::design(row.control), row.dpi), row.rect)
+            << form::design(row.control).name << " at " << row.dpi;
+    EXPECT_EQ(form::pixels(form::window.clientWidth, 96), 369);
+    EXPECT_EQ(form::pixels(form::window.clientHeight, 96), 138);
+    EXPECT_EQ(form::pixels(form::window.clientWidth, 144), 553);
+}

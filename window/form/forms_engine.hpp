@@ -1,0 +1,43 @@
+#pragma once
+// What the form zol needs of the toolkit that shows it. Each platform's engine builds the
+// window from the design table, routes its events to the form and does what the form asks.
+#include <string>
+#include <string_view>
+
+#include "window/form/design.hpp"
+
+namespace form {
+
+enum class WindowState { normal, minimised, maximised };
+
+struct Message {
+    enum class Kind { plain, warning };  // plain: one OK button and no icon
+    std::string title;
+    std::string text;  // UTF-8; lines are broken by CR, LF or both
+    Kind kind;
+    bool operator==(const Message&) const = default;
+};
+
+class FormsEngine {
+public:
+    virtual ~FormsEngine() = default;
+
+    // The texts of the two text boxes and the two result lines, in UTF-8.
+    [[nodiscard]] virtual std::string text(ControlId control) const = 0;
+    virtual void setText(ControlId control, std::string_view text) = 0;
+
+    // A modal message box; returns when it is dismissed.
+    virtual void showMessage(const Message& message) = 0;
+
+    // Ends the program at once: no further event reaches the form.
+    virtual void endProgram() = 0;
+
+    [[nodiscard]] virtual WindowState state() const = 0;
+    // In twips: the window with its frame and title bar, and the whole screen it is on.
+    [[nodiscard]] virtual TwipRect outerRect() const = 0;
+    [[nodiscard]] virtual TwipRect screenRect() const = 0;
+    // Moves the window's outer top-left corner, in twips, keeping its size.
+    virtual void moveTo(float left, float top) = 0;
+};
+
+}  // namespace form

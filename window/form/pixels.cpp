@@ -1,0 +1,19 @@
+#include "window/form/pixels.hpp"
+
+#include <algorithm>
+
+namespace form {
+
+PixelRect pixelRect(const ControlDesign& control, int dpi)
+{
+    const TwipRect& r = control.rect;
+    PixelRect rect{pixels(r.left, dpi), pixels(r.top, dpi), pixels(r.width, dpi), pixels(r.height, dpi)};
+    if (control.captionOf) {
+        const int fieldTop = pixels(design(*control.captionOf).rect.top, dpi);
+        if (rect.top < fieldTop)
+            rect.height = std::min(rect.height, fieldTop - rect.top);
+    }
+    return rect;
+}
+
+}  // namespace form

@@ -1,0 +1,102 @@
+#include "window/form/zol.hpp"
+
+#include <utility>
+#include <variant>
+
+#include "daycount/day_count.hpp"
+#include "startup/startup_plan.hpp"
+#include "startup/usage_message.hpp"
+#include "window/form/centring.hpp"
+
+using form::ControlId;
+
+namespace {
+
+constexpr std::int16_t enterKeyCode = 13;
+
+}  // namespace
+
+zol::zol(form::FormsEngine& engine, std::string argumentText, Today today)
+    : engine_(engine), argumentText_(std::move(argumentText)), today_(std::move(today))
+{
+}
+
+void zol::Form_Load()
+{
+    const auto plan = startup::planStartup(argumentText_);
+    if (plan.showUsage) {
+        engine_.showMessage({std::string(startup::usageTitle), startup::usageMessage(), form::Message::Kind::plain});
+        endProgram();
+        return;
+    }
+    if (plan.inputs) {
+        engine_.setText(ControlId::Text1, plan.inputs->lastDate);
+        engine_.setText(ControlId::txtDPW, plan.inputs->daysPerWeek);
+    }
+    cmdCompute_Click();
+}
+
+void zol::cmdCompute_Click()
+{
+    const auto outcome =
+        daycount::computeLines(engine_.text(ControlId::Text1), engine_.text(ControlId::txtDPW), today_());
+    if (const auto* failure = std::get_if<daycount::ComputeFailure>(&outcome)) {
+        engine_.showMessage({std::string(form::window.caption), failure->message, form::Message::Kind::warning});
+        return;
+    }
+    const auto& lines = std::get<daycount::ResultLines>(outcome);
+    engine_.setText(form::Label1(0), lines.dayCountLine);
+    engine_.setText(form::Label1(1), lines.workLine);
+}
+
+void zol::Command1_Click()
+{
+    endProgram();
+}
+
+void zol::Text1_KeyDown(std::int16_t& keycode, std::int16_t /*shift*/)
+{
+    if (keycode == enterKeyCode)
+        cmdCompute_Click();
+}
+
+void zol::txtDPW_KeyDown(std::int16_t& keycode, std::int16_t /*shift*/)
+{
+    if (keycode == enterKeyCode)
+        cmdCompute_Click();
+}
+
+void zol::Form_Resize()
+{
+    if (engine_.state() != form::WindowState::normal)
+        return;
+    const form::TwipRect outer = engine_.outerRect();
+    const form::TwipPoint topLeft = form::centredTopLeft(engine_.screenRect(), outer.width, outer.height);
+    engine_.moveTo(topLeft.left, topLeft.top);
+}
+
+void zol::click(ControlId control)
+{
+    if (ended_)
+        return;
+    if (control == ControlId::cmdCompute)
+        cmdCompute_Click();
+    else if (control == ControlId::Command1)
+        Command1_Click();
+}
+
+void zol::keyDown(ControlId control, std::int16_t& keycode, std::int16_t shift)
+{
+    if (ended_)
+        return;
+    if (control == ControlId::Text1)
+        Text1_KeyDown(keycode, shift);
+    else if (control == ControlId::txtDPW)
+        txtDPW_KeyDown(keycode, shift);
+}
+
+void zol::endProgram()
+{
+    ended_ = true;
+    engine_.endProgram();
+}

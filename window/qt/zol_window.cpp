@@ -1,0 +1,291 @@
+#include "window/qt/zol_window.hpp"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "window/form/pixels.hpp"
+
+// The icon as XPM source: read by Qt's own parser, without looking for image plugins.
+#include "window/icons/zol.xpm"
+
+using form::ControlDesign;
+using form::ControlId;
+using form::ControlKind;
+
+namespace {
+
+// Qt lays out in device-independent pixels, which are those of a 96 dpi screen.
+constexpr int logicalDpi = 96;
+constexpr int twipsPerPixel = 1440 / logicalDpi;
+
+QRect pixelRect(const ControlDesign& control)
+{
+    const form::PixelRect r = form::pixelRect(control, logicalDpi);
+    return {r.left, r.top, r.width, r.height};
+}
+
+QColor colourOf(const form::Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QFont fontOf(const form::FontDesign& design)
+{
+    QFont font;
+    // Liberation Sans stands in where the designed face is missing; its widths are close.
+    font.setFamilies({qtText(design.face), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(design.points);
+    font.setWeight(static_cast<QFont::Weight>(design.weight));
+    return font;
+}
+
+void paint(QWidget* widget, QPalette::ColorRole backgroundRole, const form::Rgb& background,
+           QPalette::ColorRole textRole, const form::Rgb& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(backgroundRole, colourOf(background));
+    palette.setColor(textRole, colourOf(text));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QWidget* makeControl(const ControlDesign& design, QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+    case ControlKind::pushButton: {
+        auto* button = new QPushButton(qtText(design.text), parent);
+        button->setAutoDefault(true);  // Enter on the focused button clicks it, like Space
+        widget = button;
+        break;
+    }
+    case ControlKind::label: {
+        auto* label = new QLabel(qtText(design.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        if (design.centred)
+            label->setAlignment(Qt::AlignCenter);
+        if (design.background && design.foreground)
+            paint(label, QPalette::Window, *design.background, QPalette::WindowText, *design.foreground);
+        widget = label;
+        break;
+    }
+    case ControlKind::textBox: {
+        auto* box = new QLineEdit(parent);
+        box->setMaxLength(std::numeric_limits<int>::max());  // whole texts, however long
+        box->setText(qtText(design.text));
+        if (design.centred)
+            box->setAlignment(Qt::AlignCenter);
+        if (design.background && design.foreground)
+            paint(box, QPalette::Base, *design.background, QPalette::Text, *design.foreground);
+        widget = box;
+        break;
+    }
+    }
+    widget->setObjectName(qtText(design.name));
+    if (design.index >= 0)
+        widget->setProperty("index", design.index);
+    if (design.font != nullptr)
+        widget->setFont(fontOf(*design.font));
+    widget->setGeometry(pixelRect(design));
+    return widget;
+}
+
+// The key code as event procedures see it: 13 for either Enter key.
+std::int16_t keyCodeOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return 13;
+    return key > 0 && key < 0x8000 ? static_cast<std::int16_t>(key) : 0;
+}
+
+// Shift, Ctrl and Alt as the bits 1, 2 and 4.
+std::int16_t shiftStateOf(const QKeyEvent& event)
+{
+    const auto modifiers = event.modifiers();
+    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
+                                     (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
+                                     (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+}
+
+form::TwipRect twipsOf(const QRect& r)
+{
+    return {r.x() * twipsPerPixel, r.y() * twipsPerPixel, r.width() * twipsPerPixel, r.height() * twipsPerPixel};
+}
+
+}  // namespace
+
+ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink messages)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      messages_(std::move(messages)),
+      form_(*this, std::move(argumentText), std::move(today))
+{
+    const form::WindowDesign& design = form::window;
+    setObjectName(qtText(design.name));
+    setWindowTitle(qtText(design.caption));
+    setWindowIcon(QIcon(QPixmap(zol_icon)));
+    setFont(fontOf(*design.font));
+    QPalette palette = this->palette();  // the text keeps the system's window-text colour
+    palette.setColor(QPalette::Window, colourOf(design.background));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(form::pixels(design.clientWidth, logicalDpi), form::pixels(design.clientHeight, logicalDpi));
+    move(form::pixels(design.left, logicalDpi), form::pixels(design.top, logicalDpi));
+
+    // Made in tab order, so that the focus moves as the tab indexes say; labels take none.
+    QWidget* previous = nullptr;
+    for (const ControlDesign& control : form::controls) {
+        QWidget* widget = makeControl(control, this);
+        controls_[static_cast<std::size_t>(control.id)] = widget;
+        if (control.kind == ControlKind::label)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (const ControlDesign& control : form::controls) {
+        if (!control.captionOf)
+            continue;
+        auto* caption = static_cast<QLabel*>(this->control(control.id));
+        QWidget* field = this->control(*control.captionOf);
+        caption->setBuddy(field);
+        field->setAccessibleName(caption->text());
+    }
+    for (const ControlDesign& control : form::controls) {
+        QWidget* widget = this->control(control.id);
+        if (control.sizedToText)
+            setText(control.id, control.text);
+        if (control.kind == ControlKind::textBox)
+            widget->installEventFilter(this);
+        if (control.kind == ControlKind::pushButton)
+            connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                    [this, id = control.id] { form_.click(id); });
+    }
+    control(ControlId::Command1)->setFocus();
+
+    form_.Form_Load();
+}
+
+std::string ZolWindow::text(ControlId control) const
+{
+    const QWidget* widget = this->control(control);
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text().toStdString();
+    return static_cast<const QPushButton*>(widget)->text().toStdString();
+}
+
+void ZolWindow::setText(ControlId control, std::string_view text)
+{
+    QWidget* widget = this->control(control);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setText(qtText(text));
+        return;
+    }
+    auto* label = static_cast<QLabel*>(widget);
+    label->setText(qtText(text));
+    if (form::design(control).sizedToText) {
+        // The left and top edges stay where they are.
+        const QFontMetrics metrics(label->font());
+        label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    }
+}
+
+void ZolWindow::showMessage(const form::Message& message)
+{
+    if (messages_) {
+        messages_(message);
+        return;
+    }
+    QString text = qtText(message.text);
+    // Qt breaks lines at LF only.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const bool warning = message.kind == form::Message::Kind::warning;
+    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(message.title), text,
+                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.setTextFormat(Qt::PlainText);  // user text is never read as markup
+    box.exec();
+}
+
+void ZolWindow::endProgram()
+{
+    hide();
+    QCoreApplication::exit(0);
+}
+
+form::WindowState ZolWindow::state() const
+{
+    const auto state = windowState();
+    if (state & Qt::WindowMinimized)
+        return form::WindowState::minimised;
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return form::WindowState::maximised;
+    return form::WindowState::normal;
+}
+
+form::TwipRect ZolWindow::outerRect() const
+{
+    return twipsOf(frameGeometry());
+}
+
+form::TwipRect ZolWindow::screenRect() const
+{
+    const QScreen* onScreen = screen();
+    return onScreen != nullptr ? twipsOf(onScreen->geometry()) : twipsOf(QRect());
+}
+
+void ZolWindow::moveTo(float left, float top)
+{
+    // move() places the frame's top-left corner.
+    move(static_cast<int>(std::lround(left / twipsPerPixel)), static_cast<int>(std::lround(top / twipsPerPixel)));
+}
+
+bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (const ControlDesign& control : form::controls)
+            if (watched == this->control(control.id)) {
+                const auto& key = static_cast<const QKeyEvent&>(*event);
+                std::int16_t keycode = keyCodeOf(key);
+                form_.keyDown(control.id, keycode, shiftStateOf(key));
+                break;
+            }
+    }
+    return QWidget::eventFilter(watched, event);  // the key still reaches the text box
+}
+
+void ZolWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    form_.Form_Resize();
+}
+
+void ZolWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        form_.Form_Resize();
+}
+
+void ZolWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        form_.Form_Resize();
+}

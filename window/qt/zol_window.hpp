@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "window/form/forms_engine.hpp"
+#include "window/form/zol.hpp"
+
+// The Qt forms engine: builds the window zol from its design table with Qt Widgets, routes
+// the window's events to the form and does what the form asks of it.
+class ZolWindow : public QWidget, public form::FormsEngine
+{
+    Q_OBJECT
+
+public:
+    // Where messages go instead of a modal box, for tests; empty shows the box.
+    using MessageSink = std::function<void(const form::Message&)>;
+
+    // Builds the window and loads the form, which runs its start-up from `argumentText`.
+    explicit ZolWindow(std::string argumentText, zol::Today today, MessageSink messages = {});
+
+    [[nodiscard]] zol& form() { return form_; }
+    [[nodiscard]] QWidget* control(form::ControlId id) const { return controls_.at(static_cast<std::size_t>(id)); }
+
+    [[nodiscard]] std::string text(form::ControlId control) const override;
+    void setText(form::ControlId control, std::string_view text) override;
+    void showMessage(const form::Message& message) override;
+    void endProgram() override;
+    [[nodiscard]] form::WindowState state() const override;
+    [[nodiscard]] form::TwipRect outerRect() const override;
+    [[nodiscard]] form::TwipRect screenRect() const override;
+    void moveTo(float left, float top) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::array<QWidget*, form::controls.size()> controls_{};
+    MessageSink messages_;
+    zol form_;
+};
