@@ -1,5 +1,12 @@
 #include "runtime/command_line.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+
+#include <memory>
+#endif
+
 namespace runtime {
 
 std::string argumentText(int argc, const char* const argv[])
@@ -12,5 +19,39 @@ std::string argumentText(int argc, const char* const argv[])
     }
     return text;
 }
+
+#ifdef _WIN32
+namespace {
+
+std::string utf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string out(static_cast<std::size_t>(size - 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+std::string argumentText(const wchar_t* commandLine)
+{
+    // An empty command line would be read as the program's own path.
+    if (commandLine == nullptr || *commandLine == L'\0')
+        return {};
+    int argc = 0;
+    const std::unique_ptr<wchar_t*, decltype(&LocalFree)> argv(CommandLineToArgvW(commandLine, &argc), &LocalFree);
+    if (!argv)
+        return {};
+    std::string text;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            text += ' ';
+        text += utf8(argv.get()[i]);
+    }
+    return text;
+}
+#endif
 
 }  // namespace runtime

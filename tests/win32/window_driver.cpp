@@ -1,0 +1,424 @@
+// Drives zol.exe as a person would: starts it, finds its window, reads its controls, presses
+// keys and clicks buttons, and reads its exit status. argv[1] is the program; today must be
+// pinned to 26 January 1998 for the process.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "acceptance/start_rows.hpp"
+#include "startup/usage_message.hpp"
+#include "window/form/design.hpp"
+#include "window/form/pixels.hpp"
+#include "window/win32/wide_text.hpp"
+
+using form::ControlId;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::wstring program;
+
+constexpr int firstControlId = 100;
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64]{};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::string textOf(HWND window)
+{
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return utf8(text);
+}
+
+// A started zol.exe, ended when the test is done with it.
+class Started {
+public:
+    explicit Started(const std::wstring& arguments)
+    {
+        std::wstring commandLine = L"\"" + program + L"\" " + arguments;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process_))
+            ADD_FAILURE() << "could not start the program: error " << GetLastError();
+    }
+    ~Started()
+    {
+        if (process_.hProcess == nullptr)
+            return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 99);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    // The process's visible top-level window of that class and title, waited for.
+    HWND window(const wchar_t* className, const wchar_t* title, std::chrono::milliseconds patience = 20s) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        do {
+            struct Search {
+                DWORD process;
+                const wchar_t* className;
+                const wchar_t* title;
+                HWND found;
+            } search{process_.dwProcessId, className, title, nullptr};
+            EnumWindows(
+                [](HWND candidate, LPARAM parameter) -> BOOL {
+                    auto& s = *reinterpret_cast<Search*>(parameter);
+                    DWORD owner = 0;
+                    GetWindowThreadProcessId(candidate, &owner);
+                    if (owner == s.process && IsWindowVisible(candidate) && classOf(candidate) == s.className &&
+                        utf8(std::wstring(s.title)) == textOf(candidate)) {
+                        s.found = candidate;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            if (search.found != nullptr)
+                return search.found;
+            std::this_thread::sleep_for(50ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return nullptr;
+    }
+    HWND mainWindow() const { return window(L"zol", L"ZOL"); }
+    HWND messageBox(const wchar_t* title, std::chrono::milliseconds patience = 20s) const
+    {
+        return window(L"#32770", title, patience);
+    }
+
+    // The exit status once the program has ended, or -1 when it has not within the patience.
+    long exitStatus(std::chrono::milliseconds patience = 20s) const
+    {
+        if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(patience.count())) != WAIT_OBJECT_0)
+            return -1;
+        DWORD status = 0;
+        GetExitCodeProcess(process_.hProcess, &status);
+        return static_cast<long>(status);
+    }
+    DWORD thread() const { return process_.dwThreadId; }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+HWND control(HWND window, ControlId id) { return GetDlgItem(window, firstControlId + static_cast<int>(id)); }
+std::string textOf(HWND window, ControlId id) { return textOf(control(window, id)); }
+
+// What a message box says: the text of its static control that is not its icon.
+std::string messageText(HWND box) { return textOf(GetDlgItem(box, 0xFFFF)); }
+
+void dismiss(HWND box) { PostMessageW(box, WM_COMMAND, IDOK, 0); }
+
+HWND focusOf(const Started& zol)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(zol.thread(), &info);
+    return info.hwndFocus;
+}
+
+// Keys as the keyboard sends them, to the window that has the input focus.
+void press(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        --key;
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::this_thread::sleep_for(150ms);
+}
+
+void type(const std::wstring& text)
+{
+    for (const wchar_t c : text) {
+        INPUT input[2]{};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wScan = input[1].ki.wScan = c;
+        input[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        input[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+    }
+    std::this_thread::sleep_for(150ms);
+}
+
+// Waits until a condition holds, for the other process to catch up.
+template <class Condition> bool eventually(Condition condition, std::chrono::milliseconds patience = 5s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+RECT rectOf(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// Where the outer window lies when centred on its monitor: half the free space, halves away from zero.
+POINT centredFor(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT outer = rectOf(window);
+    const RECT& screen = monitor.rcMonitor;
+    return {screen.left + (screen.right - screen.left - (outer.right - outer.left) + 1) / 2,
+            screen.top + (screen.bottom - screen.top - (outer.bottom - outer.top) + 1) / 2};
+}
+
+bool isAt(HWND window, POINT where)
+{
+    const RECT r = rectOf(window);
+    return r.left == where.x && r.top == where.y;
+}
+
+void bringToFront(HWND window)
+{
+    SetForegroundWindow(window);
+    std::this_thread::sleep_for(200ms);
+}
+
+}  // namespace
+
+TEST(Window, StartsFromTheArguments)
+{
+    for (const auto& row : acceptance::startRows) {
+        SCOPED_TRACE(row.name);
+        // Quoted as one argument, the argument text arrives whole, blanks included.
+        Started zol(L"\"" + wide(row.arguments) + L"\"");
+        if (!row.warning.empty()) {
+            const HWND box = zol.messageBox(L"ZOL");
+            ASSERT_NE(box, nullptr) << "no warning came up";
+            EXPECT_TRUE(messageText(box).starts_with(row.warning)) << messageText(box);
+            dismiss(box);
+        }
+        const HWND window = zol.mainWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(textOf(window, ControlId::Text1), row.lastDate);
+        EXPECT_EQ(textOf(window, ControlId::txtDPW), row.daysPerWeek);
+        EXPECT_EQ(textOf(window, form::Label1(0)), row.dayCountLine);
+        EXPECT_EQ(textOf(window, form::Label1(1)), row.workLine);
+        // Closing from the title bar ends the program with 0.
+        PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(zol.exitStatus(), 0);
+    }
+}
+
+TEST(Window, UsageBoxAloneThenTheEnd)
+{
+    for (const wchar_t* arguments : {L"", L"?", L"12/31/1998 /?"}) {
+        Started zol(arguments);
+        const HWND box = zol.messageBox(L"ZOL Usage");
+        ASSERT_NE(box, nullptr);
+        std::string expected = startup::usageMessage();
+        EXPECT_EQ(messageText(box), withWindowsLineBreaks(expected));
+        EXPECT_EQ(GetDlgItem(box, 0x14), nullptr) << "the box shows an icon";  // a message box's icon
+        EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
+        EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);
+        EXPECT_EQ(zol.window(L"zol", L"ZOL", 300ms), nullptr) << "a window came up beside the box";
+        dismiss(box);
+        EXPECT_EQ(zol.exitStatus(), 0);
+        EXPECT_EQ(zol.window(L"zol", L"ZOL", 0ms), nullptr);
+    }
+}
+
+TEST(Window, ControlsAsDesigned)
+{
+    Started zol(L"12/31/1998 /6");
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    const int dpi = static_cast<int>(GetDpiForWindow(window));
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, form::pixels(form::window.clientWidth, dpi));
+    EXPECT_EQ(client.bottom, form::pixels(form::window.clientHeight, dpi));
+    const std::wstring classes[] = {L"Button", L"Static", L"Edit"};
+    for (const auto& design : form::controls) {
+        SCOPED_TRACE(design.name);
+        const HWND handle = control(window, design.id);
+        ASSERT_NE(handle, nullptr);
+        EXPECT_EQ(classOf(handle), classes[static_cast<int>(design.kind)]);
+        RECT r{};
+        GetWindowRect(handle, &r);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&r), 2);
+        const form::PixelRect want = form::pixelRect(design, dpi);
+        EXPECT_EQ(r.left, want.left);
+        EXPECT_EQ(r.top, want.top);
+        if (!design.sizedToText) {
+            EXPECT_EQ(r.right - r.left, want.width);
+            EXPECT_EQ(r.bottom - r.top, want.height);
+            if (design.kind != form::ControlKind::textBox) {
+                EXPECT_EQ(textOf(handle), design.text);
+            }
+        }
+        // Screen readers name a field after the label just before it.
+        if (design.captionOf) {
+            EXPECT_EQ(GetWindow(handle, GW_HWNDNEXT), control(window, *design.captionOf));
+        }
+    }
+    // The result lines are sized to their text: the longer line, the wider label.
+    EXPECT_EQ(textOf(window, form::Label1(0)), " ZOL  =  340 days ");
+    const RECT dayLine = rectOf(control(window, form::Label1(0)));
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
+    Started longer(L"12/31/2010 /6");
+    const HWND second = longer.mainWindow();
+    ASSERT_NE(second, nullptr);
+    const RECT longerLine = rectOf(control(second, form::Label1(0)));
+    EXPECT_GT(longerLine.right - longerLine.left, dayLine.right - dayLine.left);
+}
+
+TEST(Window, CentredWhenShownAndRestoredNotWhenMoved)
+{
+    Started zol(L"12/31/1998 /6");
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    const POINT centred = centredFor(window);
+    EXPECT_TRUE(eventually([&] { return isAt(window, centred); }));
+
+    SetWindowPos(window, nullptr, 3, 4, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(eventually([&] { return isAt(window, {3, 4}); }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(isAt(window, {3, 4})) << "a move is not a resize";
+
+    PostMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(eventually([&] { return IsIconic(window) != FALSE; }));
+    PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(eventually([&] { return IsIconic(window) == FALSE && isAt(window, centred); }));
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
+}
+
+TEST(Window, KeyboardAsDesigned)
+{
+    Started zol(L"12/31/1998 /6");
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    bringToFront(window);
+    const auto focusIs = [&](ControlId id) { return eventually([&] { return focusOf(zol) == control(window, id); }); };
+
+    // Focus starts on Exit and moves in tab order.
+    EXPECT_TRUE(focusIs(ControlId::Command1));
+    for (const ControlId next : {ControlId::Text1, ControlId::txtDPW, ControlId::cmdCompute, ControlId::Command1}) {
+        press({VK_TAB});
+        EXPECT_TRUE(focusIs(next)) << form::design(next).name;
+    }
+
+    // Enter in either field computes, with any of Shift, Ctrl or Alt held; typing alone does not.
+    press({VK_TAB});
+    press({VK_TAB});
+    ASSERT_TRUE(focusIs(ControlId::txtDPW));
+    press({VK_END});
+    press({VK_BACK});
+    type(L"5");
+    EXPECT_EQ(textOf(window, ControlId::txtDPW), "5");
+    EXPECT_EQ(textOf(window, form::Label1(1)), " Work =  292 days ");
+    press({VK_RETURN});
+    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  244 days "; }));
+    const struct {
+        const char* name;
+        std::initializer_list<WORD> keys;
+        const wchar_t* daysPerWeek;
+        const char* workLine;
+    } chords[] = {
+        {"Shift+Enter", {VK_SHIFT, VK_RETURN}, L"7", " Work =  340 days "},
+        {"Ctrl+Enter", {VK_CONTROL, VK_RETURN}, L"6", " Work =  292 days "},
+        {"Alt+Enter", {VK_MENU, VK_RETURN}, L"5", " Work =  244 days "},
+    };
+    for (const auto& chord : chords) {
+        SCOPED_TRACE(chord.name);
+        press({VK_BACK});
+        type(chord.daysPerWeek);
+        press(chord.keys);
+        EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == chord.workLine; }));
+        EXPECT_EQ(textOf(window, ControlId::txtDPW), utf8(chord.daysPerWeek)) << "Enter typed into the field";
+    }
+    // One character off the date makes it unreadable; typed back, it reads again.
+    press({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(focusIs(ControlId::Text1));
+    press({VK_END});
+    press({VK_BACK});
+    press({VK_RETURN});
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr) << "an unreadable date gave no warning";
+    EXPECT_TRUE(messageText(box).starts_with("The year of the last date \"12/31/199\" must have four digits."))
+        << messageText(box);
+    dismiss(box);
+    EXPECT_TRUE(eventually([&] { return zol.messageBox(L"ZOL", 0ms) == nullptr; }));
+    EXPECT_EQ(textOf(window, form::Label1(1)), " Work =  244 days ") << "a failure changed the lines";
+    bringToFront(window);
+    type(L"8");
+
+    // Access keys click their buttons; Space and Enter click the focused button.
+    SetWindowTextW(control(window, ControlId::txtDPW), L"7");
+    press({VK_MENU, 'C'});
+    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  340 days "; }));
+    SetWindowTextW(control(window, ControlId::txtDPW), L"6");
+    for (int tabs = 0; tabs < 4 && focusOf(zol) != control(window, ControlId::cmdCompute); ++tabs)
+        press({VK_TAB});
+    ASSERT_TRUE(focusIs(ControlId::cmdCompute));
+    press({VK_SPACE});
+    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  292 days "; }));
+    SetWindowTextW(control(window, ControlId::txtDPW), L"5");
+    press({VK_RETURN});
+    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  244 days "; }));
+    EXPECT_EQ(zol.exitStatus(0ms), -1) << "Enter on Compute ended the program";
+    press({VK_MENU, 'X'});
+    EXPECT_EQ(zol.exitStatus(), 0);
+}
+
+TEST(Window, EnterOnExitEnds)
+{
+    Started zol(L"12/31/1998 /6");
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    bringToFront(window);
+    press({VK_RETURN});
+    EXPECT_EQ(zol.exitStatus(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: window_driver PROGRAM\n");
+        return 2;
+    }
+    program = wide(argv[1]);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,438 @@
+#include "window/win32/zol_window.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "window/form/pixels.hpp"
+#include "window/win32/resources.h"
+#include "window/win32/wide_text.hpp"
+
+using form::ControlDesign;
+using form::ControlId;
+using form::ControlKind;
+
+namespace {
+
+constexpr wchar_t windowClass[] = L"zol";
+constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
+// Control identifiers start clear of IDOK and IDCANCEL, which the dialog manager sends.
+constexpr int firstControlId = 100;
+
+COLORREF colourOf(const form::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+
+// The designed face, or the scalable face that Windows has for it.
+std::wstring faceOf(const form::FontDesign& font)
+{
+    if (std::string_view(font.face) == "MS Sans Serif")
+        return L"Microsoft Sans Serif";  // the bitmap face does not scale with the screen's resolution
+    return wide(font.face);
+}
+
+HFONT createFont(const form::FontDesign& font, UINT dpi)
+{
+    const int height = -static_cast<int>(std::lround(font.points * static_cast<float>(dpi) / 72.0f));
+    return CreateFontW(height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, faceOf(font).c_str());
+}
+
+// The resolution the window is shown at: its monitor's where the system tells (Windows 10
+// and later), the system's otherwise.
+UINT dpiOf(HWND window)
+{
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr && window != nullptr)
+        if (const UINT dpi = getDpiForWindow(window); dpi != 0)
+            return dpi;
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
+{
+    RECT rect{0, 0, clientWidth, clientHeight};
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi != nullptr)
+        adjustForDpi(&rect, windowStyle, FALSE, windowExStyle, dpi);
+    else
+        AdjustWindowRectEx(&rect, windowStyle, FALSE, windowExStyle);
+    return rect;
+}
+
+// Shift, Ctrl and Alt as the bits 1, 2 and 4.
+std::int16_t shiftState()
+{
+    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    return static_cast<std::int16_t>((down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0));
+}
+
+ZolWindow* engineOf(HWND window)
+{
+    return reinterpret_cast<ZolWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today)
+    : form_(*this, std::move(argumentText), std::move(today))
+{
+    const form::WindowDesign& design = form::window;
+    windowBrush_ = CreateSolidBrush(colourOf(design.background));
+
+    WNDCLASSEXW windowClassInfo{};
+    windowClassInfo.cbSize = sizeof windowClassInfo;
+    windowClassInfo.lpfnWndProc = &ZolWindow::windowProc;
+    windowClassInfo.hInstance = instance;
+    windowClassInfo.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_ZOL), IMAGE_ICON,
+                                                          GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    windowClassInfo.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_ZOL), IMAGE_ICON,
+                                                            GetSystemMetrics(SM_CXSMICON),
+                                                            GetSystemMetrics(SM_CYSMICON), 0));
+    windowClassInfo.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClassInfo.hbrBackground = windowBrush_;
+    windowClassInfo.lpszClassName = windowClass;
+    RegisterClassExW(&windowClassInfo);
+
+    // Placed and sized for the system's resolution first; layOut() corrects both for the
+    // monitor's own once the window exists.
+    dpi_ = dpiOf(nullptr);
+    const RECT outer = outerFor(form::pixels(design.clientWidth, static_cast<int>(dpi_)),
+                                form::pixels(design.clientHeight, static_cast<int>(dpi_)), dpi_);
+    window_ = CreateWindowExW(windowExStyle, windowClass, wide(design.caption).c_str(), windowStyle,
+                              form::pixels(design.left, static_cast<int>(dpi_)) + outer.left,
+                              form::pixels(design.top, static_cast<int>(dpi_)) + outer.top, outer.right - outer.left,
+                              outer.bottom - outer.top, nullptr, nullptr, instance, this);
+    createControls();
+    layOut(dpiOf(window_));
+    SetFocus(controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+
+    form_.Form_Load();
+}
+
+ZolWindow::~ZolWindow()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+    for (Control& control : controls_)
+        if (control.background != nullptr)
+            DeleteObject(control.background);
+    for (HFONT font : {windowFont_, resultFont_})
+        if (font != nullptr)
+            DeleteObject(font);
+    DeleteObject(windowBrush_);
+}
+
+void ZolWindow::createControls()
+{
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    std::array<bool, form::controls.size()> made{};
+    const auto make = [&](const ControlDesign& design) {
+        const auto slot = static_cast<std::size_t>(design.id);
+        if (made[slot])
+            return;
+        made[slot] = true;
+        const wchar_t* windowClassName = L"STATIC";
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD exStyle = 0;
+        switch (design.kind) {
+        case ControlKind::pushButton:
+            windowClassName = L"BUTTON";
+            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            break;
+        case ControlKind::label:
+            style |= SS_NOPREFIX | (design.centred ? SS_CENTER : SS_LEFT);
+            break;
+        case ControlKind::textBox:
+            windowClassName = L"EDIT";
+            style |= WS_TABSTOP | ES_AUTOHSCROLL | (design.centred ? ES_CENTER : ES_LEFT);
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        }
+        Control& control = controls_[slot];
+        control.handle = CreateWindowExW(exStyle, windowClassName, wide(design.text).c_str(), style, 0, 0, 0, 0,
+                                         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + slot)),
+                                         instance, nullptr);
+        if (design.background)
+            control.background = CreateSolidBrush(colourOf(*design.background));
+        if (design.kind == ControlKind::textBox) {
+            SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);  // whole texts, however long
+            SetWindowLongPtrW(control.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+            control.textBoxProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZolWindow::textBoxProc)));
+        }
+    };
+    // Made in tab order: the focus moves as the tab indexes say, labels taking none. Each
+    // caption is made just before its field, where screen readers look for a field's name.
+    for (const ControlDesign& design : form::controls) {
+        for (const ControlDesign& caption : form::controls)
+            if (caption.captionOf == design.id)
+                make(caption);
+        make(design);
+    }
+}
+
+void ZolWindow::layOut(UINT dpi)
+{
+    dpi_ = dpi;
+    for (HFONT font : {windowFont_, resultFont_})
+        if (font != nullptr)
+            DeleteObject(font);
+    windowFont_ = createFont(*form::window.font, dpi);
+    resultFont_ = createFont(form::resultFont, dpi);
+
+    const RECT outer = outerFor(form::pixels(form::window.clientWidth, static_cast<int>(dpi)),
+                                form::pixels(form::window.clientHeight, static_cast<int>(dpi)), dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const ControlDesign& design : form::controls) {
+        const HWND handle = controls_[static_cast<std::size_t>(design.id)].handle;
+        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(design)), FALSE);
+        const form::PixelRect r = form::pixelRect(design, static_cast<int>(dpi));
+        SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (design.sizedToText)
+            fitToText(design.id);
+    }
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+HFONT ZolWindow::fontFor(const ControlDesign& design) const
+{
+    return design.font == &form::resultFont ? resultFont_ : windowFont_;
+}
+
+void ZolWindow::fitToText(ControlId id)
+{
+    // The left and top edges stay where they are.
+    const HWND handle = controls_[static_cast<std::size_t>(id)].handle;
+    const std::wstring text = wide(this->text(id));
+    const HDC dc = GetDC(handle);
+    const HGDIOBJ previous = SelectObject(dc, fontFor(form::design(id)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(handle, dc);
+    SetWindowPos(handle, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(handle, nullptr, TRUE);
+}
+
+const ControlDesign* ZolWindow::designOf(HWND handle) const
+{
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i].handle == handle)
+            return &form::controls[i];
+    return nullptr;
+}
+
+int ZolWindow::run()
+{
+    if (form_.ended())
+        return 0;
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // The dialog manager gives Tab, the access keys and Space on buttons.
+        if (window_ != nullptr && IsDialogMessageW(window_, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+std::string ZolWindow::text(ControlId control) const
+{
+    const HWND handle = controls_[static_cast<std::size_t>(control)].handle;
+    const int length = GetWindowTextLengthW(handle);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return utf8(buffer);
+}
+
+void ZolWindow::setText(ControlId control, std::string_view text)
+{
+    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
+    if (form::design(control).sizedToText)
+        fitToText(control);
+}
+
+void ZolWindow::showMessage(const form::Message& message)
+{
+    // Owned by the window once it is shown; before that the box stands alone, centred on the screen.
+    const UINT icon = message.kind == form::Message::Kind::warning ? MB_ICONWARNING : 0;
+    MessageBoxW(shown_ ? window_ : nullptr, wide(withWindowsLineBreaks(message.text)).c_str(),
+                wide(message.title).c_str(), MB_OK | icon);
+}
+
+void ZolWindow::endProgram()
+{
+    if (window_ != nullptr)
+        DestroyWindow(window_);
+}
+
+form::WindowState ZolWindow::state() const
+{
+    if (IsIconic(window_))
+        return form::WindowState::minimised;
+    if (IsZoomed(window_))
+        return form::WindowState::maximised;
+    return form::WindowState::normal;
+}
+
+int ZolWindow::twips(int pixels) const
+{
+    return static_cast<int>(std::lround(static_cast<double>(pixels) * 1440.0 / dpi_));
+}
+
+int ZolWindow::pixels(float twips) const
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
+}
+
+form::TwipRect ZolWindow::outerRect() const
+{
+    RECT rect{};
+    GetWindowRect(window_, &rect);
+    return {twips(rect.left), twips(rect.top), twips(rect.right - rect.left), twips(rect.bottom - rect.top)};
+}
+
+form::TwipRect ZolWindow::screenRect() const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& r = monitor.rcMonitor;
+    return {twips(r.left), twips(r.top), twips(r.right - r.left), twips(r.bottom - r.top)};
+}
+
+void ZolWindow::moveTo(float left, float top)
+{
+    SetWindowPos(window_, nullptr, pixels(left), pixels(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK ZolWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* engine = static_cast<ZolWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        engine->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(engine));
+    }
+    if (ZolWindow* engine = engineOf(window); engine != nullptr && engine->window_ == window)
+        return engine->handle(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT ZolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (id == IDOK) {
+            // Enter outside the text boxes: it clicks the focused button, as Space does;
+            // neither button is the window's default.
+            if (const ControlDesign* focused = designOf(GetFocus());
+                focused != nullptr && focused->kind == ControlKind::pushButton)
+                form_.click(focused->id);
+            return 0;
+        }
+        if (HIWORD(wParam) == BN_CLICKED && id >= firstControlId &&
+            id < firstControlId + static_cast<int>(form::controls.size()))
+            form_.click(static_cast<ControlId>(id - firstControlId));
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT: {
+        const ControlDesign* design = designOf(reinterpret_cast<HWND>(lParam));
+        if (design == nullptr || !design->background)
+            break;
+        const HDC dc = reinterpret_cast<HDC>(wParam);
+        SetBkColor(dc, colourOf(*design->background));
+        SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(controls_[static_cast<std::size_t>(design->id)].background);
+    }
+    case WM_SHOWWINDOW:
+        if (wParam != FALSE && !shown_) {
+            // Centred before it first appears, so it never shows elsewhere first.
+            shown_ = true;
+            form_.Form_Resize();
+        }
+        break;
+    case WM_SIZE:
+        if (shown_)
+            form_.Form_Resize();
+        return 0;
+    case WM_ACTIVATE:
+        // Back to the control that had the focus when the window was left.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            focusBeforeDeactivation_ = GetFocus();
+        } else {
+            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
+                                                         : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        layOut(HIWORD(wParam));
+        return 0;
+    }
+    case WM_DESTROY:
+        window_ = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ZolWindow::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ZolWindow* engine = engineOf(box);
+    const ControlDesign* design = engine->designOf(box);
+    return engine->textBoxMessage(design->id, message, wParam, lParam);
+}
+
+LRESULT ZolWindow::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Control& control = controls_[static_cast<std::size_t>(id)];
+    const HWND box = control.handle;
+    const WNDPROC own = control.textBoxProc;
+    switch (message) {
+    case WM_GETDLGCODE:
+        // Enter belongs to the text box, not to the dialog manager.
+        if (const auto* pending = reinterpret_cast<const MSG*>(lParam);
+            pending != nullptr && (pending->message == WM_KEYDOWN || pending->message == WM_SYSKEYDOWN) &&
+            pending->wParam == VK_RETURN)
+            return CallWindowProcW(own, box, message, wParam, lParam) | DLGC_WANTMESSAGE;
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        std::int16_t keycode = static_cast<std::int16_t>(wParam);
+        form_.keyDown(id, keycode, shiftState());
+        if (form_.ended())
+            return 0;
+        break;  // the key still reaches the text box
+    }
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // Enter types nothing in a one-line box; the box would only beep at it.
+        if (wParam == L'\r' || wParam == L'\n')
+            return 0;
+        break;
+    default:
+        break;
+    }
+    return CallWindowProcW(own, box, message, wParam, lParam);
+}

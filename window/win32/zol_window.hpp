@@ -1,0 +1,66 @@
+#pragma once
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+#include "window/form/forms_engine.hpp"
+#include "window/form/zol.hpp"
+
+// The Win32 forms engine: builds the window zol from its design table with native controls,
+// routes the window's messages to the form and does what the form asks of it.
+class ZolWindow final : public form::FormsEngine {
+public:
+    // Builds the window (hidden) and loads the form, which runs its start-up from `argumentText`.
+    ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today);
+    ~ZolWindow() override;
+    ZolWindow(const ZolWindow&) = delete;
+    ZolWindow& operator=(const ZolWindow&) = delete;
+
+    [[nodiscard]] zol& form() { return form_; }
+
+    // Shows the window and runs the message loop until the program ends; returns its status.
+    int run();
+
+    [[nodiscard]] std::string text(form::ControlId control) const override;
+    void setText(form::ControlId control, std::string_view text) override;
+    void showMessage(const form::Message& message) override;
+    void endProgram() override;
+    [[nodiscard]] form::WindowState state() const override;
+    [[nodiscard]] form::TwipRect outerRect() const override;
+    [[nodiscard]] form::TwipRect screenRect() const override;
+    void moveTo(float left, float top) override;
+
+private:
+    struct Control {
+        HWND handle = nullptr;
+        HBRUSH background = nullptr;
+        WNDPROC textBoxProc = nullptr;  // the EDIT class's own procedure, for text boxes
+    };
+
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT textBoxMessage(form::ControlId id, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void layOut(UINT dpi);
+    void fitToText(form::ControlId id);
+    HFONT fontFor(const form::ControlDesign& design) const;
+    const form::ControlDesign* designOf(HWND handle) const;
+    [[nodiscard]] int twips(int pixels) const;
+    [[nodiscard]] int pixels(float twips) const;
+
+    HWND window_ = nullptr;
+    HBRUSH windowBrush_ = nullptr;
+    HFONT windowFont_ = nullptr;
+    HFONT resultFont_ = nullptr;
+    UINT dpi_ = 96;
+    bool shown_ = false;
+    HWND focusBeforeDeactivation_ = nullptr;
+    std::array<Control, form::controls.size()> controls_{};
+    zol form_;
+};
