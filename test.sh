@@ -2,7 +2,9 @@
 # Builds ZOL with its tests and runs every test; exits non-zero when any test fails:
 #  1. the normal build and all its tests;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  3. each fuzz target for a bounded time.
+#  3. the Windows build, cross-built with MinGW-w64, its tests run under Wine and its
+#     installer and .zip made;
+#  4. each fuzz target for a bounded time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/tools/packages.sh"
@@ -24,6 +26,10 @@ ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 \
 LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build/asan" --output-on-failure --parallel "$jobs" --label-exclude memcheck
+
+echo "== Windows build, tested under Wine"
+# Its window and installer tests need an X display: a private Xvfb gives them one.
+"$here/tests/process/with-xvfb" cmake --workflow --preset windows
 
 echo "== fuzzing"
 "$here/tools/fuzz"
