@@ -2,9 +2,10 @@
 # Builds ZOL with its tests and runs every test; exits non-zero when any test fails:
 #  1. the normal build and all its tests;
 #  2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#  3. the Windows build, cross-built with MinGW-w64, its tests run under Wine and its
+#  3. the core alone, built with Clang and libc++;
+#  4. the Windows build, cross-built with MinGW-w64, its tests run under Wine and its
 #     installer and .zip made;
-#  4. each fuzz target for a bounded time.
+#  5. each fuzz target for a bounded time.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/tools/packages.sh"
@@ -26,6 +27,12 @@ ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 \
 LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$here/build/asan" --output-on-failure --parallel "$jobs" --label-exclude memcheck
+
+echo "== the core with Clang and LLVM's libc++, as on macOS and FreeBSD"
+cmake -S "$here" -B "$here/build/libcxx" -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=-stdlib=libc++" \
+    -DCMAKE_BUILD_TYPE=Debug -DZOL_BUILD_WINDOW=OFF -DZOL_GTEST_FROM_SOURCE=ON >/dev/null
+cmake --build "$here/build/libcxx" --parallel "$jobs" >/dev/null
+ctest --test-dir "$here/build/libcxx" --output-on-failure --parallel "$jobs"
 
 echo "== Windows build, tested under Wine"
 # Its window and installer tests need an X display: a private Xvfb gives them one.

@@ -21,13 +21,13 @@ CountsOutcome computeCounts(std::string_view lastDateText, std::string_view days
 
     const auto daysPerWeek = runtime::readNumber(daysPerWeekText);
     if (!daysPerWeek)
-        return ComputeFailure{daysPerWeekTooLargeMessage(daysPerWeekText)};
+        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, runtime::readsNegative(daysPerWeekText))};
     const double daysOffPerWeek = 7 - *daysPerWeek;
 
     const auto wholeWeeks = static_cast<std::int32_t>(dayCount) / 7;  // truncates toward zero
     const auto idleAllowance = runtime::nearestSingle(wholeWeeks * daysOffPerWeek);
-    if (!idleAllowance)
-        return ComputeFailure{daysPerWeekTooLargeMessage(daysPerWeekText)};
+    if (!idleAllowance)  // more days off than a single holds: the days per week is far from 0 to 7
+        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, *daysPerWeek < 0)};
 
     return DayCounts{dayCount, wholeWeeks, *idleAllowance, dayCount - static_cast<double>(*idleAllowance)};
 }

@@ -8,8 +8,17 @@ namespace {
 constexpr std::string_view wantedDate = "Type the last date as month/day/year, for example 12/31/1998.";
 constexpr std::size_t shownChars = 40;
 
+// A control character as its picture (U+2400 to U+241F, U+2421 for DEL), so that a message
+// shows what was really typed: a tab is not taken for a blank.
+std::string pictureOf(unsigned char c)
+{
+    const unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
+    return {static_cast<char>(0xE0 | (picture >> 12)), static_cast<char>(0x80 | ((picture >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (picture & 0x3F))};
+}
+
 // The user's text as a message can show it: cut short when long (never inside a UTF-8
-// character) and with control characters shown as blanks.
+// character) and with control characters shown as their pictures.
 std::string quoted(std::string_view text)
 {
     std::string shown = "\"";
@@ -19,8 +28,13 @@ std::string quoted(std::string_view text)
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
             --end;
     }
-    for (const char c : text.substr(0, end))
-        shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
+    for (const char c : text.substr(0, end)) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F)
+            shown += pictureOf(code);
+        else
+            shown += c;
+    }
     if (end < text.size())
         shown += "...";
     return shown + '"';
@@ -45,10 +59,11 @@ std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem 
     return quoted(lastDateText) + " is not a date.\n" + std::string(wantedDate);
 }
 
-std::string daysPerWeekTooLargeMessage(std::string_view daysPerWeekText)
+std::string daysPerWeekOutOfRangeMessage(std::string_view daysPerWeekText, bool negative)
 {
-    return "The days per week " + quoted(daysPerWeekText) +
-           " is too large.\nType the number of working days per week, for example 5.";
+    // "Too large" would be wrong for a number far below zero.
+    return "The days per week " + quoted(daysPerWeekText) + (negative ? " is out of range." : " is too large.") +
+           "\nType the number of working days per week, for example 5.";
 }
 
 }  // namespace daycount

@@ -7,6 +7,7 @@
 namespace daycount {
 
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem);
-std::string daysPerWeekTooLargeMessage(std::string_view daysPerWeekText);
+// For a days per week beyond the range of the computation; `negative` when it lies below it.
+std::string daysPerWeekOutOfRangeMessage(std::string_view daysPerWeekText, bool negative);
 
 }  // namespace daycount

@@ -10,4 +10,7 @@ namespace runtime {
 // Empty when the number lies beyond the double range ("1e400").
 std::optional<double> readNumber(std::string_view text);
 
+// Whether the text's leading number, as readNumber reads it, has a minus sign.
+bool readsNegative(std::string_view text);
+
 }  // namespace runtime

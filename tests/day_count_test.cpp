@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "printers.hpp"
+
 #include "daycount/day_count.hpp"
 
 using namespace std::chrono;
@@ -76,7 +78,13 @@ TEST(DayCount, FailsWithAMessageThatNamesTheText)
          "The days per week \"1e300\" is too large.\nType the number of working days per week, for example 5."},
         {"1/15/1998", "1e39",  // one whole week backward is enough to leave the single range
          "The days per week \"1e39\" is too large.\nType the number of working days per week, for example 5."},
-        {"a\tb", "5", "\"a b\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        {"2/25/1998", "-1e400",
+         "The days per week \"-1e400\" is out of range.\nType the number of working days per week, for example 5."},
+        {"a\tb", "5", "\"a\u2409b\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        // Cut at 40 bytes, which would fall inside the "é": it goes whole or not at all.
+        {std::string(39, 'x') + "\xC3\xA9z", "5",
+         "\"" + std::string(39, 'x') +
+             "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
         {std::string(50, 'x'), "5",
          "\"" + std::string(40, 'x') +
              "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},

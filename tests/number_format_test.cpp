@@ -20,7 +20,7 @@ TEST(NumberReader, ReadsTheLeadingNumber)
         {"-2", -2},         {"+3", 3},         {".5", 0.5},       {"5.", 5},        {"1e300", 1e300},
         {"2E3", 2000},      {"1e", 1},         {"1e+", 1},        {"", 0},          {"abc", 0},
         {"x5", 0},          {".", 0},          {"-", 0},          {"nan", 0},       {"inf", 0},
-        {"-inf", 0},        {"0x10", 0},       {"&H10", 0},       {"1e-400", 0},    {"5/7", 5},
+        {"-inf", 0},        {"0x10", 0},       {"&H10", 0},       {"1e-400", 0},    {"1E-400", 0},    {"5/7", 5},
         {"1,5", 1},
     };
     for (const auto& row : rows) {
@@ -33,7 +33,7 @@ TEST(NumberReader, ReadsTheLeadingNumber)
 
 TEST(NumberReader, RefusesNumbersBeyondTheDoubleRange)
 {
-    for (const std::string& text : std::initializer_list<std::string>{"1e400", "-1e400", "1e999999999999999999999", "0.001e312",
+    for (const std::string& text : std::initializer_list<std::string>{"1e400", "-1e400", "1E400", ".5e400", "1e999999999999999999999", "0.001e312",
                                    std::string(400, '9')}) {
         SCOPED_TRACE("text: [" + text.substr(0, 30) + "]");
         EXPECT_FALSE(readNumber(text).has_value());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "printers.hpp"
+
 #include "startup/startup_plan.hpp"
 #include "startup/usage_message.hpp"
 

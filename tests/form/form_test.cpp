@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "printers.hpp"
+
 #include "acceptance/start_rows.hpp"
 #include "fake_engine.hpp"
 #include "startup/usage_message.hpp"

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "runtime/command_line.hpp"
+#include "runtime/local_date.hpp"
+
+using namespace std::chrono;
+
+namespace {
+
+void setZone(const char* zone)
+{
+#ifdef _WIN32
+    _putenv_s("TZ", zone);
+    _tzset();
+#else
+    setenv("TZ", zone, 1);
+    tzset();
+#endif
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows keeps its own time zone; a POSIX-style TZ, which the C run time would follow,
+// must not move the date.
+TEST(LocalDate, FollowsTheSystemNotTheTZVariable)
+{
+    const year_month_day before = runtime::localDate();
+    for (const char* zone : {"XXX-14", "YYY12"}) {
+        setZone(zone);
+        const year_month_day during = runtime::localDate();
+        if (runtime::localDate() != before)
+            continue;  // midnight passed meanwhile
+        EXPECT_EQ(during, before) << "TZ=" << zone;
+    }
+    setZone("");
+}
+#else
+// The calendar date where the local zone is: UTC+14 is a day ahead of UTC-12.
+TEST(LocalDate, IsTheDateInTheLocalZone)
+{
+    const struct {
+        const char* zone;  // POSIX: hours west of UTC
+        hours offset;
+    } rows[] = {{"UTC0", hours{0}}, {"XXX-14", hours{14}}, {"YYY12", hours{-12}}};
+    for (const auto& row : rows) {
+        setZone(row.zone);
+        const year_month_day expected{floor<days>(system_clock::now() + row.offset)};
+        const year_month_day got = runtime::localDate();
+        if (year_month_day{floor<days>(system_clock::now() + row.offset)} != expected)
+            continue;  // midnight passed meanwhile
+        EXPECT_TRUE(got == expected) << "TZ=" << row.zone;
+    }
+    unsetenv("TZ");
+    tzset();
+}
+#endif
+
+TEST(ArgumentText, JoinsTheArgumentsByOneBlank)
+{
+    const struct {
+        std::vector<const char*> argv;
+        std::string text;
+    } rows[] = {
+        {{"zol"}, ""},
+        {{}, ""},
+        {{"zol", ""}, ""},
+        {{"zol", "12/31/1998", "/6"}, "12/31/1998 /6"},
+        {{"zol", "12/31/1998 /6"}, "12/31/1998 /6"},
+        {{"zol", " "}, " "},
+        {{"zol", "a", "", "b"}, "a  b"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(runtime::argumentText(static_cast<int>(row.argv.size()), row.argv.data()), row.text);
+}
+
+#ifdef _WIN32
+// The Windows command line, split by its own rules: quotes group, and the program's name goes.
+TEST(ArgumentText, SplitsTheWindowsCommandLine)
+{
+    const struct {
+        const wchar_t* commandLine;
+        std::string text;
+    } rows[] = {
+        {L"", ""},
+        {L"zol.exe", ""},
+        {L"\"C:\\Program Files\\ZOL\\zol.exe\"   12/31/1998 /6", "12/31/1998 /6"},
+        {L"zol.exe \" \"", " "},
+        {L"zol.exe \"12/31/1998  /6\"", "12/31/1998  /6"},
+        {L"zol.exe D\u00E9c \u65E5", "D\xC3\xA9""c \xE6\x97\xA5"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(runtime::argumentText(row.commandLine), row.text);
+}
+#endif

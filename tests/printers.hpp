@@ -1,0 +1,39 @@
+#pragma once
+// How GoogleTest shows the project's values in a failure: as text, not as bytes.
+#include <ostream>
+
+#include "daycount/day_count.hpp"
+#include "startup/startup_plan.hpp"
+#include "window/form/forms_engine.hpp"
+
+namespace daycount {
+inline void PrintTo(const ResultLines& lines, std::ostream* out)
+{
+    *out << "lines [" << lines.dayCountLine << "] [" << lines.workLine << "]";
+}
+inline void PrintTo(const ComputeFailure& failure, std::ostream* out) { *out << "failure [" << failure.message << "]"; }
+}  // namespace daycount
+
+namespace startup {
+inline void PrintTo(const InputTexts& inputs, std::ostream* out)
+{
+    *out << "last date [" << inputs.lastDate << "], days per week [" << inputs.daysPerWeek << "]";
+}
+inline void PrintTo(const StartupPlan& plan, std::ostream* out)
+{
+    if (plan.showUsage)
+        *out << "usage";
+    else if (plan.inputs)
+        PrintTo(*plan.inputs, out);
+    else
+        *out << "design texts";
+}
+}  // namespace startup
+
+namespace form {
+inline void PrintTo(const Message& message, std::ostream* out)
+{
+    *out << (message.kind == Message::Kind::warning ? "warning" : "plain") << " box [" << message.title << "] ["
+         << message.text << "]";
+}
+}  // namespace form
