@@ -31,7 +31,25 @@ public:
         outer.top = static_cast<int>(top);
     }
 
+    // Labels that follow their text are 120 twips a character wide, like a 8 pixel font.
+    form::TwipRect controlRect(form::ControlId control) const override
+    {
+        const auto& design = form::design(control);
+        form::TwipRect rect = design.rect;
+        if (design.sizedToText)
+            rect.width = 120 * static_cast<int>(text(control).size());
+        return rect;
+    }
+    void setClientWidth(int width) override
+    {
+        if (width != clientWidth)
+            widths.push_back(width);
+        clientWidth = width;
+    }
+
     std::array<std::string, form::controls.size()> texts;
+    int clientWidth = form::window.clientWidth;
+    std::vector<int> widths;  // each change of the client width
     std::vector<form::Message> messages;
     int ends = 0;
     form::WindowState shownState = form::WindowState::normal;

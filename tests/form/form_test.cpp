@@ -130,6 +130,28 @@ TEST(Form, FailedComputationKeepsBothLines)
     }
 }
 
+TEST(Form, WidensForALongLineAndNarrowsAgain)
+{
+    Loaded z{"12/31/1998 /6"};  // " Work =  292 days ": 18 characters, 2160 twips from 2295
+    EXPECT_TRUE(z.engine.widths.empty()) << "lines that fit changed the width";
+
+    z.engine.setText(ControlId::txtDPW, "4.3");
+    z.form.cmdCompute_Click();
+    ASSERT_EQ(z.line(1), " Work =  210.399993896484 days ");
+    // 31 characters of 120 twips from 2295, and the fields' margin of 240 on the right.
+    EXPECT_EQ(z.engine.widths, (std::vector<int>{2295 + 31 * 120 + 240}));
+
+    z.engine.setText(ControlId::txtDPW, "abc");
+    z.engine.setText(ControlId::Text1, "");
+    z.form.cmdCompute_Click();  // fails: the lines and the width stay
+    EXPECT_EQ(z.engine.widths.size(), 1u);
+
+    z.engine.setText(ControlId::Text1, "12/31/1998");
+    z.engine.setText(ControlId::txtDPW, "5");
+    z.form.cmdCompute_Click();
+    EXPECT_EQ(z.engine.widths.back(), form::window.clientWidth);
+}
+
 TEST(Form, ResizeCentresOnlyANormalWindow)
 {
     const struct {

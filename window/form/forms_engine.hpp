@@ -38,6 +38,12 @@ public:
     [[nodiscard]] virtual TwipRect screenRect() const = 0;
     // Moves the window's outer top-left corner, in twips, keeping its size.
     virtual void moveTo(float left, float top) = 0;
+
+    // A control's place in the client area, in twips, as it is now (labels follow their text).
+    [[nodiscard]] virtual TwipRect controlRect(ControlId control) const = 0;
+    // Makes the client area this wide, in twips, keeping its height; a change of size
+    // raises the resize event as any other does.
+    virtual void setClientWidth(int width) = 0;
 };
 
 }  // namespace form

@@ -1,5 +1,6 @@
 #include "window/form/zol.hpp"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -47,6 +48,22 @@ void zol::cmdCompute_Click()
     const auto& lines = std::get<daycount::ResultLines>(outcome);
     engine_.setText(form::Label1(0), lines.dayCountLine);
     engine_.setText(form::Label1(1), lines.workLine);
+    fitWidthToLines();
+}
+
+// A result line wider than the window would be cut at its right edge and could not be read:
+// the window widens just enough to show it whole, with the margin the fields have on the
+// left, and goes back to its design width once the lines fit again.
+void zol::fitWidthToLines()
+{
+    const int margin = form::design(ControlId::Text1).rect.left;
+    int width = form::window.clientWidth;
+    for (const int index : {0, 1}) {
+        const form::TwipRect line = engine_.controlRect(form::Label1(index));
+        if (line.left + line.width > form::window.clientWidth)
+            width = std::max(width, line.left + line.width + margin);
+    }
+    engine_.setClientWidth(width);
 }
 
 void zol::Command1_Click()

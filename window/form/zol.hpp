@@ -31,6 +31,7 @@ public:
 
 private:
     void endProgram();
+    void fitWidthToLines();
 
     form::FormsEngine& engine_;
     std::string argumentText_;

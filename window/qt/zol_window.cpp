@@ -256,6 +256,18 @@ void ZolWindow::moveTo(float left, float top)
     move(static_cast<int>(std::lround(left / twipsPerPixel)), static_cast<int>(std::lround(top / twipsPerPixel)));
 }
 
+form::TwipRect ZolWindow::controlRect(ControlId control) const
+{
+    return twipsOf(this->control(control)->geometry());
+}
+
+void ZolWindow::setClientWidth(int width)
+{
+    const int pixels = form::pixels(width, logicalDpi);
+    if (pixels != this->width())
+        setFixedSize(pixels, height());
+}
+
 bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

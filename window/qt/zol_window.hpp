@@ -32,6 +32,8 @@ public:
     [[nodiscard]] form::TwipRect outerRect() const override;
     [[nodiscard]] form::TwipRect screenRect() const override;
     void moveTo(float left, float top) override;
+    [[nodiscard]] form::TwipRect controlRect(form::ControlId control) const override;
+    void setClientWidth(int width) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -186,7 +186,7 @@ void ZolWindow::layOut(UINT dpi)
     windowFont_ = createFont(*form::window.font, dpi);
     resultFont_ = createFont(form::resultFont, dpi);
 
-    const RECT outer = outerFor(form::pixels(form::window.clientWidth, static_cast<int>(dpi)),
+    const RECT outer = outerFor(form::pixels(clientWidth_, static_cast<int>(dpi)),
                                 form::pixels(form::window.clientHeight, static_cast<int>(dpi)), dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -317,6 +317,25 @@ form::TwipRect ZolWindow::screenRect() const
 void ZolWindow::moveTo(float left, float top)
 {
     SetWindowPos(window_, nullptr, pixels(left), pixels(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+form::TwipRect ZolWindow::controlRect(ControlId control) const
+{
+    RECT r{};
+    GetWindowRect(controls_[static_cast<std::size_t>(control)].handle, &r);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&r), 2);
+    return {twips(r.left), twips(r.top), twips(r.right - r.left), twips(r.bottom - r.top)};
+}
+
+void ZolWindow::setClientWidth(int width)
+{
+    if (width == clientWidth_)
+        return;
+    clientWidth_ = width;
+    const RECT outer = outerFor(form::pixels(width, static_cast<int>(dpi_)),
+                                form::pixels(form::window.clientHeight, static_cast<int>(dpi_)), dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CALLBACK ZolWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

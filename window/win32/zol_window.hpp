@@ -33,6 +33,8 @@ public:
     [[nodiscard]] form::TwipRect outerRect() const override;
     [[nodiscard]] form::TwipRect screenRect() const override;
     void moveTo(float left, float top) override;
+    [[nodiscard]] form::TwipRect controlRect(form::ControlId control) const override;
+    void setClientWidth(int width) override;
 
 private:
     struct Control {
@@ -59,6 +61,7 @@ private:
     HFONT windowFont_ = nullptr;
     HFONT resultFont_ = nullptr;
     UINT dpi_ = 96;
+    int clientWidth_ = form::window.clientWidth;  // twips: the design's, or wider for a long line
     bool shown_ = false;
     HWND focusBeforeDeactivation_ = nullptr;
     std::array<Control, form::controls.size()> controls_{};
