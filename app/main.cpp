@@ -1,18 +1,84 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "window/qt/zol_window.hpp"
+
+namespace {
+
+constexpr const char* needsASession = "zol: ZOL shows a window and needs a graphical session (X11 or Wayland)";
+
+bool waylandPluginInstalled()
+{
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+}
+
+// Qt's warnings while it starts, held back: when no platform starts they only confuse the
+// plain message that takes their place.
+QStringList& startWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+// Qt ends with an abort when no platform starts; say plainly what is missing instead.
+void plainStartFailure(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        startWarnings().append(message);
+        return;
+    }
+    std::fprintf(stderr, "%s: the display %s could not be opened.\n", needsASession,
+                 qPrintable(qEnvironmentVariable("DISPLAY", qEnvironmentVariable("WAYLAND_DISPLAY"))));
+    std::_Exit(1);
+}
+
+// Without a session bus there is no screen reader to serve, and Qt's accessibility bridge
+// would only try, and fail, to start one.
+void skipBusAutoLaunch()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus")))
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
     const std::string arguments = runtime::argumentText(argc, argv);
+
+    const PlatformChoice choice = choosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                                 std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled());
+    if (choice.problem) {
+        std::fprintf(stderr, "%s: %s.\n", needsASession, choice.problem->c_str());
+        return 1;
+    }
+    if (choice.platform)
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
+    skipBusAutoLaunch();
+
     char programName[] = "zol";
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
     int qtArgc = 1;
+    const QtMessageHandler qtsOwn = qInstallMessageHandler(plainStartFailure);
     QApplication application(qtArgc, qtArgv);
+    qInstallMessageHandler(qtsOwn);
+    for (const QString& warning : startWarnings())
+        std::fprintf(stderr, "%s\n", qPrintable(warning));
 
     ZolWindow window(arguments, runtime::localDate);
     if (window.form().ended())

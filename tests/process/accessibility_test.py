@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""A screen reader, through AT-SPI, finds both fields by their captions and reads both
-result lines. Run inside a D-Bus session and with-xvfb; argv[1] is the program."""
+"""A screen reader, through AT-SPI, finds both fields by their captions, reads both result
+lines and both buttons, then presses Exit, which ends the program with status 0. Run
+inside a D-Bus session and a display; argv[1] is the program. Whatever the program writes
+on standard error is passed on, and a line that says Qt could not find a platform fails."""
 import os
 import subprocess
 import sys
@@ -18,11 +20,13 @@ EXPECTED = {
 }
 
 
-def walk(node, found):
+def walk(node, found, buttons=None):
     found.add((node.getRoleName(), node.name))
+    if buttons is not None and node.getRoleName() == "push button":
+        buttons[node.name] = node
     for child in node:
         if child is not None:
-            walk(child, found)
+            walk(child, found, buttons)
 
 
 def application(name, deadline):
@@ -38,7 +42,8 @@ def application(name, deadline):
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     pinned_today = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pinned-today")
-    program = subprocess.Popen([pinned_today, sys.argv[1], "12/31/1998", "/6"], env=env)
+    program = subprocess.Popen([pinned_today, sys.argv[1], "12/31/1998", "/6"], env=env,
+                               stderr=subprocess.PIPE, text=True)
     try:
         deadline = time.monotonic() + 30
         app = application("zol", deadline)
@@ -46,9 +51,11 @@ def main():
             print("the program never showed up on the accessibility bus", file=sys.stderr)
             return 1
         found = set()
+        buttons = {}
         while time.monotonic() < deadline:
             found = set()
-            walk(app, found)
+            buttons = {}
+            walk(app, found, buttons)
             if EXPECTED <= found:
                 break
             time.sleep(0.2)
@@ -58,10 +65,26 @@ def main():
         if missing:
             print(f"not announced: {sorted(missing)}", file=sys.stderr)
             return 1
+        buttons["Exit"].queryAction().doAction(0)
+        try:
+            status = program.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            print("the program did not end when Exit was pressed", file=sys.stderr)
+            return 1
+        errors = program.stderr.read()
+        sys.stderr.write(errors)
+        if "Could not find the Qt platform plugin" in errors:
+            print("Qt looked for a platform that is not there", file=sys.stderr)
+            return 1
+        if status != 0:
+            print(f"exit status {status}, not 0", file=sys.stderr)
+            return 1
+        print("pressed Exit: the program ended with 0")
         return 0
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,12 +13,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "window/form/pixels.hpp"
+#include "window/qt/x11_frame.hpp"
 
 // The icon as XPM source: read by Qt's own parser, without looking for image plugins.
 #include "window/icons/zol.xpm"
@@ -220,6 +224,13 @@ void ZolWindow::showMessage(const form::Message& message)
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(message.title), text,
                     QMessageBox::Ok, isVisible() ? this : nullptr);
     box.setTextFormat(Qt::PlainText);  // user text is never read as markup
+    if (!isVisible()) {
+        // Before the window is shown the box stands alone, in the middle of the screen
+        // (Qt would place it by a size it has not reached yet).
+        box.adjustSize();
+        if (const QScreen* onScreen = QGuiApplication::primaryScreen(); onScreen != nullptr)
+            box.move(onScreen->geometry().center() - box.rect().center());
+    }
     box.exec();
 }
 
@@ -239,9 +250,19 @@ form::WindowState ZolWindow::state() const
     return form::WindowState::normal;
 }
 
+bool ZolWindow::frameStillToCome() const
+{
+    return frameToCome_ && frameGeometry().size() == size();
+}
+
+QRect ZolWindow::outerPixels() const
+{
+    return frameStillToCome() ? geometry().marginsAdded(*frameToCome_) : frameGeometry();
+}
+
 form::TwipRect ZolWindow::outerRect() const
 {
-    return twipsOf(frameGeometry());
+    return twipsOf(outerPixels());
 }
 
 form::TwipRect ZolWindow::screenRect() const
@@ -252,8 +273,14 @@ form::TwipRect ZolWindow::screenRect() const
 
 void ZolWindow::moveTo(float left, float top)
 {
-    // move() places the frame's top-left corner.
-    move(static_cast<int>(std::lround(left / twipsPerPixel)), static_cast<int>(std::lround(top / twipsPerPixel)));
+    centredOuter_ = outerPixels().size();
+    QPoint frameTopLeft(static_cast<int>(std::lround(left / twipsPerPixel)),
+                        static_cast<int>(std::lround(top / twipsPerPixel)));
+    // move() places the frame's top-left corner once Qt knows the frame; before that it
+    // places the window itself, which then goes inside the frame still to come.
+    if (frameStillToCome())
+        frameTopLeft += QPoint(frameToCome_->left(), frameToCome_->top());
+    move(frameTopLeft);
 }
 
 form::TwipRect ZolWindow::controlRect(ControlId control) const
@@ -270,6 +297,9 @@ void ZolWindow::setClientWidth(int width)
 
 bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Put on the screen, inside whatever frame it got.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        centreAgainIfFramed();
     if (event->type() == QEvent::KeyPress) {
         for (const ControlDesign& control : form::controls)
             if (watched == this->control(control.id)) {
@@ -285,6 +315,10 @@ bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 void ZolWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!event->spontaneous() && frameGeometry().size() == size()) {
+        frameToCome_ = frameBeforeMapping(*this);  // known before the window is put on the screen
+        windowHandle()->installEventFilter(this);
+    }
     form_.Form_Resize();
 }
 
@@ -292,6 +326,21 @@ void ZolWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (isVisible())
+        form_.Form_Resize();
+}
+
+void ZolWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    centreAgainIfFramed();
+}
+
+void ZolWindow::centreAgainIfFramed()
+{
+    // A window manager that was not asked beforehand tells the frame's size only once the
+    // window is up: the outer size has then changed, and the window centres again. A move
+    // by hand keeps the size, and the window stays where it was put.
+    if (isVisible() && !centredOuter_.isEmpty() && outerPixels().size() != centredOuter_)
         form_.Form_Resize();
 }
 

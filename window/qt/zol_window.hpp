@@ -1,8 +1,10 @@
 #pragma once
+#include <QMargins>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "window/form/forms_engine.hpp"
@@ -40,9 +42,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    [[nodiscard]] bool frameStillToCome() const;
+    [[nodiscard]] QRect outerPixels() const;
+    void centreAgainIfFramed();
+
     std::array<QWidget*, form::controls.size()> controls_{};
     MessageSink messages_;
+    QSize centredOuter_;  // the outer size the window was last centred with
+    std::optional<QMargins> frameToCome_;  // the window manager's frame, before it is put on
     zol form_;
 };
