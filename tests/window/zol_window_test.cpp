@@ -79,6 +79,9 @@ private slots:
     void resultLinesAreSizedToTheirText();
     void resultLinesFitTheWindow_data();
     void resultLinesFitTheWindow();
+    void looksAsDesigned_data();
+    void looksAsDesigned();
+    void focusOnExitAfterAFailedStart();
     void inputsAreAnnouncedWithTheirCaptions();
     void centresWhenShownAndRestored();
 };
@@ -283,21 +286,96 @@ void ZolWindowTest::resultLinesAreSizedToTheirText()
 void ZolWindowTest::resultLinesFitTheWindow_data()
 {
     QTest::addColumn<QString>("arguments");
-    QTest::newRow("340 days") << "12/31/1998 /6";
-    QTest::newRow("-527 and -377 days") << "8/16/1996";
+    QTest::addColumn<QString>("substituteFont");  // a face in place of the stand-in, or none
+    QTest::addColumn<QString>("workLine");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("340 days") << "12/31/1998 /6" << "" << " Work =  292 days " << false;
+    QTest::newRow("-527 and -377 days") << "8/16/1996" << "" << " Work = -377 days " << false;
+    QTest::newRow("4.3 days a week") << "12/31/1998 /4.3" << "" << " Work =  210.399993896484 days " << true;
+    QTest::newRow("7 digits, wider face") << "12/31/9999 /6" << "DejaVu Sans" << " Work =  2505125 days " << true;
+    QTest::newRow("days per week after 40,000 blanks")
+        << "12/31/1998 /" + QString(40'000, ' ') + "6" << "" << " Work =  292 days " << false;
 }
 
 void ZolWindowTest::resultLinesFitTheWindow()
 {
     QFETCH(QString, arguments);
+    QFETCH(QString, substituteFont);
+    const QStringList standIns = QFont::substitutes("MS Sans Serif");
+    if (!substituteFont.isEmpty()) {
+        QFont::removeSubstitutions("MS Sans Serif");
+        QFont::insertSubstitution("MS Sans Serif", substituteFont);
+    }
     Fixture f(arguments.toStdString());
+    QTEST(f.line(1), "workLine");
+    QTEST(f.window->width() > 369, "widened");
     for (int index : {0, 1}) {
         const QLabel* label = f.label(index);
-        const QString family = QFontInfo(label->font()).family();
-        QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
-        QVERIFY(QFontInfo(label->font()).bold());
+        if (!substituteFont.isEmpty())
+            QCOMPARE(QFontInfo(label->font()).family(), substituteFont);
+        // Whole inside the window, with room to spare on the right.
         QVERIFY2(label->geometry().right() < f.window->width(), qPrintable(label->text()));
     }
+    f.showActive();
+    const QRect screen = f.window->screen()->geometry();
+    QVERIFY(screen.contains(f.window->frameGeometry()));
+    if (!substituteFont.isEmpty()) {
+        QFont::removeSubstitutions("MS Sans Serif");
+        QFont::insertSubstitutions("MS Sans Serif", standIns);
+    }
+}
+
+void ZolWindowTest::looksAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("centred");
+    const QColor grey(192, 192, 192);
+    QTest::newRow("day-count line") << "Label1" << 0 << QColor(0, 0, 255) << QColor(Qt::white) << 13.8 << true;
+    QTest::newRow("work line") << "Label1" << 1 << QColor(0, 128, 128) << QColor(Qt::white) << 13.8 << true;
+    QTest::newRow("last date") << "Text1" << -1 << grey << QColor(Qt::black) << 7.8 << true;
+    QTest::newRow("days per week") << "txtDPW" << -1 << grey << QColor(Qt::black) << 7.8 << true;
+    QTest::newRow("last date caption") << "Label2" << -1 << grey << QColor(Qt::black) << 7.8 << false;
+    QTest::newRow("days per week caption") << "Label3" << -1 << grey << QColor(Qt::black) << 7.8 << false;
+}
+
+void ZolWindowTest::looksAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QFETCH(double, points);
+    QFETCH(bool, centred);
+    Fixture f("12/31/1998 /6");
+    QWidget* widget = nullptr;
+    for (QWidget* candidate : f.window->findChildren<QWidget*>(name))
+        if (index < 0 || candidate->property("index").toInt() == index)
+            widget = candidate;
+    QVERIFY(widget != nullptr);
+    const bool box = qobject_cast<QLineEdit*>(widget) != nullptr;
+    QCOMPARE(widget->palette().color(box ? QPalette::Base : QPalette::Window), background);
+    QCOMPARE(widget->palette().color(box ? QPalette::Text : QPalette::WindowText), text);
+    QVERIFY(box || widget->autoFillBackground());
+    QCOMPARE(widget->font().pointSizeF(), points);
+    QVERIFY(QFontInfo(widget->font()).bold());
+    const QString family = QFontInfo(widget->font()).family();
+    QVERIFY2(family == "MS Sans Serif" || family == "Liberation Sans", qPrintable(family));
+    const Qt::Alignment alignment =
+        box ? static_cast<QLineEdit*>(widget)->alignment() : static_cast<QLabel*>(widget)->alignment();
+    QCOMPARE(alignment.testFlag(Qt::AlignHCenter), centred);
+    QCOMPARE(f.window->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+void ZolWindowTest::focusOnExitAfterAFailedStart()
+{
+    Fixture f("abc /6");
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    f.showActive();
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
 }
 
 void ZolWindowTest::inputsAreAnnouncedWithTheirCaptions()

@@ -16,7 +16,7 @@ struct Rgb {
 
 struct FontDesign {
     std::string_view face;
-    float points;
+    double points;
     int weight;  // 700 is bold
 };
 
@@ -54,8 +54,8 @@ struct WindowDesign {
     const FontDesign* font;
 };
 
-inline constexpr FontDesign windowFont{"MS Sans Serif", 7.8f, 700};
-inline constexpr FontDesign resultFont{"MS Sans Serif", 13.8f, 700};
+inline constexpr FontDesign windowFont{"MS Sans Serif", 7.8, 700};
+inline constexpr FontDesign resultFont{"MS Sans Serif", 13.8, 700};
 
 inline constexpr Rgb grey{192, 192, 192};
 inline constexpr Rgb black{0, 0, 0};

@@ -48,9 +48,12 @@ QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), st
 
 QFont fontOf(const form::FontDesign& design)
 {
-    QFont font;
+    const QString face = qtText(design.face);
     // Liberation Sans stands in where the designed face is missing; its widths are close.
-    font.setFamilies({qtText(design.face), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // A substitute set beforehand (by a test, say) is kept.
+    if (QFont::substitutes(face).isEmpty())
+        QFont::insertSubstitutions(face, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont font(face);
     font.setPointSizeF(design.points);
     font.setWeight(static_cast<QFont::Weight>(design.weight));
     return font;
@@ -79,8 +82,8 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent)
     case ControlKind::label: {
         auto* label = new QLabel(qtText(design.text), parent);
         label->setTextFormat(Qt::PlainText);
-        if (design.centred)
-            label->setAlignment(Qt::AlignCenter);
+        // Text from the top edge, as native labels draw it (a STATIC control on Windows).
+        label->setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         if (design.background && design.foreground)
             paint(label, QPalette::Window, *design.background, QPalette::WindowText, *design.foreground);
         widget = label;

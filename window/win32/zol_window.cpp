@@ -31,7 +31,7 @@ std::wstring faceOf(const form::FontDesign& font)
 
 HFONT createFont(const form::FontDesign& font, UINT dpi)
 {
-    const int height = -static_cast<int>(std::lround(font.points * static_cast<float>(dpi) / 72.0f));
+    const int height = -static_cast<int>(std::lround(font.points * dpi / 72.0));
     return CreateFontW(height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, faceOf(font).c_str());
 }
