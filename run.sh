@@ -7,5 +7,5 @@ source "$here/tools/packages.sh"
 
 build="$here/build/release"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZOL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel >/dev/null
+"$here/tools/build" zol "$build" --parallel
 exec "$build/app/zol" "$@"

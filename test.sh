@@ -15,13 +15,13 @@ jobs="$(nproc)"
 echo "== tests"
 # The benchmarks are built too, so that they keep building; they are run by bench/run.
 cmake -S "$here" -B "$here/build/test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOL_BUILD_BENCH=ON >/dev/null
-cmake --build "$here/build/test" --parallel "$jobs" >/dev/null
+"$here/tools/build" tests "$here/build/test" --parallel "$jobs"
 ctest --test-dir "$here/build/test" --output-on-failure --parallel "$jobs"
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$here" -B "$here/build/asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$sanitizers" >/dev/null
-cmake --build "$here/build/asan" --parallel "$jobs" >/dev/null
+"$here/tools/build" "sanitizer tests" "$here/build/asan" --parallel "$jobs"
 # faketime is preloaded ahead of the sanitizer runtime in the process tests.
 ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=1 \
 LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0" \
@@ -31,12 +31,17 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 echo "== the core with Clang and LLVM's libc++, as on macOS and FreeBSD"
 cmake -S "$here" -B "$here/build/libcxx" -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=-stdlib=libc++" \
     -DCMAKE_BUILD_TYPE=Debug -DZOL_BUILD_WINDOW=OFF -DZOL_GTEST_FROM_SOURCE=ON >/dev/null
-cmake --build "$here/build/libcxx" --parallel "$jobs" >/dev/null
+"$here/tools/build" "libc++ tests" "$here/build/libcxx" --parallel "$jobs"
 ctest --test-dir "$here/build/libcxx" --output-on-failure --parallel "$jobs"
 
 echo "== Windows build, tested under Wine"
+# The steps of the workflow preset "windows", one by one so that the build stays short.
 # Its window and installer tests need an X display: a private Xvfb gives them one.
-"$here/tests/process/with-xvfb" cmake --workflow --preset windows
+(cd "$here" && cmake --preset windows >/dev/null)
+(cd "$here" && "$here/tools/build" "Windows build" --preset windows)
+(cd "$here" && "$here/tests/process/with-xvfb" ctest --preset windows)
+(cd "$here" && cpack --preset windows >/dev/null)
+echo "Windows packages: $(cd "$here/build/windows" && ls zol-*-win64.exe zol-*-win64.zip | tr '\n' ' ')"
 
 echo "== fuzzing"
 "$here/tools/fuzz"
