@@ -1,11 +1,15 @@
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "window/win32/zol_window.hpp"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    ZolWindow window(instance, runtime::argumentText(GetCommandLineW()), runtime::localDate);
+    // The C run time's wide arguments, split from the UTF-16 command line (GetCommandLineW)
+    // without passing through the ANSI code page; no shell library is loaded for it.
+    ZolWindow window(instance, runtime::argumentText(__argc, __wargv), runtime::localDate);
     return window.run();
 }

@@ -8,7 +8,7 @@ namespace {
 class GreyWindow : public QRasterWindow
 {
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(192, 192, 192)); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(192, 192, 192)); }
 };
 
 }  // namespace

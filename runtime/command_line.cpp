@@ -2,9 +2,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <shellapi.h>
-
-#include <memory>
 #endif
 
 namespace runtime {
@@ -35,20 +32,13 @@ std::string utf8(const wchar_t* text)
 
 }  // namespace
 
-std::string argumentText(const wchar_t* commandLine)
+std::string argumentText(int argc, const wchar_t* const argv[])
 {
-    // An empty command line would be read as the program's own path.
-    if (commandLine == nullptr || *commandLine == L'\0')
-        return {};
-    int argc = 0;
-    const std::unique_ptr<wchar_t*, decltype(&LocalFree)> argv(CommandLineToArgvW(commandLine, &argc), &LocalFree);
-    if (!argv)
-        return {};
     std::string text;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
             text += ' ';
-        text += utf8(argv.get()[i]);
+        text += utf8(argv[i]);
     }
     return text;
 }

@@ -7,8 +7,9 @@ namespace runtime {
 std::string argumentText(int argc, const char* const argv[]);
 
 #ifdef _WIN32
-// The same from the process's UTF-16 command line, split by the Windows rules, in UTF-8.
-std::string argumentText(const wchar_t* commandLine);
+// The same from the UTF-16 arguments that the C run time split from the command line by
+// the Windows rules, in UTF-8.
+std::string argumentText(int argc, const wchar_t* const argv[]);
 #endif
 
 }  // namespace runtime

@@ -79,21 +79,19 @@ TEST(ArgumentText, JoinsTheArgumentsByOneBlank)
 }
 
 #ifdef _WIN32
-// The Windows command line, split by its own rules: quotes group, and the program's name goes.
-TEST(ArgumentText, SplitsTheWindowsCommandLine)
+// The wide arguments, joined and in UTF-8: characters outside any ANSI code page stay.
+TEST(ArgumentText, JoinsTheWideArgumentsInUtf8)
 {
     const struct {
-        const wchar_t* commandLine;
+        std::vector<const wchar_t*> argv;
         std::string text;
     } rows[] = {
-        {L"", ""},
-        {L"zol.exe", ""},
-        {L"\"C:\\Program Files\\ZOL\\zol.exe\"   12/31/1998 /6", "12/31/1998 /6"},
-        {L"zol.exe \" \"", " "},
-        {L"zol.exe \"12/31/1998  /6\"", "12/31/1998  /6"},
-        {L"zol.exe D\u00E9c \u65E5", "D\xC3\xA9""c \xE6\x97\xA5"},
+        {{L"zol.exe"}, ""},
+        {{L"zol.exe", L"12/31/1998", L"/6"}, "12/31/1998 /6"},
+        {{L"zol.exe", L" "}, " "},
+        {{L"zol.exe", L"D\u00E9c", L"\u65E5"}, "D\xC3\xA9""c \xE6\x97\xA5"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(runtime::argumentText(row.commandLine), row.text);
+        EXPECT_EQ(runtime::argumentText(static_cast<int>(row.argv.size()), row.argv.data()), row.text);
 }
 #endif

@@ -142,6 +142,10 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
       form_(*this, std::move(argumentText), std::move(today))
 {
     const form::WindowDesign& design = form::window;
+    // Controls first lay out their text in the application's font: made while that is the
+    // window's font, they load no face that they never show.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(fontOf(*design.font));
     setObjectName(qtText(design.name));
     setWindowTitle(qtText(design.caption));
     setWindowIcon(QIcon(QPixmap(zol_icon)));
@@ -174,8 +178,6 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
     }
     for (const ControlDesign& control : form::controls) {
         QWidget* widget = this->control(control.id);
-        if (control.sizedToText)
-            setText(control.id, control.text);
         if (control.kind == ControlKind::textBox)
             widget->installEventFilter(this);
         if (control.kind == ControlKind::pushButton)
@@ -183,6 +185,7 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
                     [this, id = control.id] { form_.click(id); });
     }
     control(ControlId::Command1)->setFocus();
+    QApplication::setFont(applicationFont);
 
     form_.Form_Load();
 }
@@ -206,11 +209,16 @@ void ZolWindow::setText(ControlId control, std::string_view text)
     }
     auto* label = static_cast<QLabel*>(widget);
     label->setText(qtText(text));
-    if (form::design(control).sizedToText) {
-        // The left and top edges stay where they are.
-        const QFontMetrics metrics(label->font());
-        label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-    }
+    if (form::design(control).sizedToText)
+        fitToText(label);
+}
+
+void ZolWindow::fitToText(QLabel* label)
+{
+    // The left and top edges stay where they are.
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
+    label->setProperty("fitted", true);
 }
 
 void ZolWindow::showMessage(const form::Message& message)
@@ -225,7 +233,10 @@ void ZolWindow::showMessage(const form::Message& message)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const bool warning = message.kind == form::Message::Kind::warning;
     QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(message.title), text,
-                    QMessageBox::Ok, isVisible() ? this : nullptr);
+                    QMessageBox::NoButton, isVisible() ? this : nullptr);
+    // A button of our own: the standard OK button would look up an icon that the box never
+    // shows, loading every image plugin for it.
+    box.setDefaultButton(box.addButton(QMessageBox::tr("OK"), QMessageBox::AcceptRole));
     box.setTextFormat(Qt::PlainText);  // user text is never read as markup
     if (!isVisible()) {
         // Before the window is shown the box stands alone, in the middle of the screen
@@ -317,6 +328,12 @@ bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ZolWindow::showEvent(QShowEvent* event)
 {
+    // A line that no computation has written yet is fitted to its design text now: not
+    // earlier, so that a start that only shows the usage loads no font for the window.
+    for (const ControlDesign& control : form::controls)
+        if (auto* label = qobject_cast<QLabel*>(this->control(control.id));
+            control.sizedToText && !label->property("fitted").toBool())
+            fitToText(label);
     QWidget::showEvent(event);
     if (!event->spontaneous() && frameGeometry().size() == size()) {
         frameToCome_ = frameBeforeMapping(*this);  // known before the window is put on the screen

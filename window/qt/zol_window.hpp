@@ -48,6 +48,7 @@ private:
     [[nodiscard]] bool frameStillToCome() const;
     [[nodiscard]] QRect outerPixels() const;
     void centreAgainIfFramed();
+    void fitToText(class QLabel* label);
 
     std::array<QWidget*, form::controls.size()> controls_{};
     MessageSink messages_;
