@@ -15,10 +15,15 @@ namespace {
 
 constexpr const char* needsASession = "zol: ZOL shows a window and needs a graphical session (X11 or Wayland)";
 
+// Looked for by name, not by a wildcard filter: that would compile a regular expression,
+// half a MiB of memory for one look.
 bool waylandPluginInstalled()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    return !platforms.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty();
+    for (const QString& file : platforms.entryList(QDir::Files))
+        if (file.startsWith(QLatin1StringView("libqwayland")))
+            return true;
+    return false;
 }
 
 // Qt's warnings while it starts, held back: when no platform starts they only confuse the

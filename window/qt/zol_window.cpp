@@ -142,10 +142,6 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
       form_(*this, std::move(argumentText), std::move(today))
 {
     const form::WindowDesign& design = form::window;
-    // Controls first lay out their text in the application's font: made while that is the
-    // window's font, they load no face that they never show.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(fontOf(*design.font));
     setObjectName(qtText(design.name));
     setWindowTitle(qtText(design.caption));
     setWindowIcon(QIcon(QPixmap(zol_icon)));
@@ -156,6 +152,20 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
     setAutoFillBackground(true);
     setFixedSize(form::pixels(design.clientWidth, logicalDpi), form::pixels(design.clientHeight, logicalDpi));
     move(form::pixels(design.left, logicalDpi), form::pixels(design.top, logicalDpi));
+
+    form_.Form_Load();
+}
+
+// The controls are made when they are first needed: a start that only shows the usage
+// never needs them, and shows its box as quickly as the window would show.
+void ZolWindow::makeControls()
+{
+    if (controls_[0] != nullptr)
+        return;
+    // Controls first lay out their text in the application's font: made while that is the
+    // window's font, they load no face that they never show.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
 
     // Made in tab order, so that the focus moves as the tab indexes say; labels take none.
     QWidget* previous = nullptr;
@@ -186,13 +196,19 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
     }
     control(ControlId::Command1)->setFocus();
     QApplication::setFont(applicationFont);
+}
 
-    form_.Form_Load();
+QWidget* ZolWindow::control(ControlId id)
+{
+    makeControls();
+    return controls_.at(static_cast<std::size_t>(id));
 }
 
 std::string ZolWindow::text(ControlId control) const
 {
-    const QWidget* widget = this->control(control);
+    const QWidget* widget = controls_.at(static_cast<std::size_t>(control));
+    if (widget == nullptr)  // not made yet: they would hold their design texts
+        return std::string(form::design(control).text);
     if (const auto* box = qobject_cast<const QLineEdit*>(widget))
         return box->text().toStdString();
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -299,7 +315,8 @@ void ZolWindow::moveTo(float left, float top)
 
 form::TwipRect ZolWindow::controlRect(ControlId control) const
 {
-    return twipsOf(this->control(control)->geometry());
+    const QWidget* widget = controls_.at(static_cast<std::size_t>(control));
+    return widget != nullptr ? twipsOf(widget->geometry()) : form::design(control).rect;
 }
 
 void ZolWindow::setClientWidth(int width)
@@ -311,6 +328,8 @@ void ZolWindow::setClientWidth(int width)
 
 bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (controls_[0] == nullptr)
+        return QWidget::eventFilter(watched, event);
     // Put on the screen, inside whatever frame it got.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         centreAgainIfFramed();
@@ -328,6 +347,7 @@ bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ZolWindow::showEvent(QShowEvent* event)
 {
+    makeControls();
     // A line that no computation has written yet is fitted to its design text now: not
     // earlier, so that a start that only shows the usage loads no font for the window.
     for (const ControlDesign& control : form::controls)

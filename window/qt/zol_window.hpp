@@ -24,7 +24,8 @@ public:
     explicit ZolWindow(std::string argumentText, zol::Today today, MessageSink messages = {});
 
     [[nodiscard]] zol& form() { return form_; }
-    [[nodiscard]] QWidget* control(form::ControlId id) const { return controls_.at(static_cast<std::size_t>(id)); }
+    // The control, made first if need be.
+    [[nodiscard]] QWidget* control(form::ControlId id);
 
     [[nodiscard]] std::string text(form::ControlId control) const override;
     void setText(form::ControlId control, std::string_view text) override;
@@ -49,6 +50,7 @@ private:
     [[nodiscard]] QRect outerPixels() const;
     void centreAgainIfFramed();
     void fitToText(class QLabel* label);
+    void makeControls();
 
     std::array<QWidget*, form::controls.size()> controls_{};
     MessageSink messages_;
