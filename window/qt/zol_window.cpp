@@ -1,9 +1,13 @@
 #include "window/qt/zol_window.hpp"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -23,8 +28,8 @@
 #include "window/form/pixels.hpp"
 #include "window/qt/x11_frame.hpp"
 
-// The icon as XPM source: read by Qt's own parser, without looking for image plugins.
-#include "window/icons/zol.xpm"
+// The icon as pixels: taken without an image parser or plugin.
+#include "window/icons/zol_pixels.hpp"
 
 using form::ControlDesign;
 using form::ControlId;
@@ -144,7 +149,8 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
     const form::WindowDesign& design = form::window;
     setObjectName(qtText(design.name));
     setWindowTitle(qtText(design.caption));
-    setWindowIcon(QIcon(QPixmap(zol_icon)));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(zolIconPixels), zolIconSize,
+                                                   zolIconSize, QImage::Format_ARGB32))));
     setFont(fontOf(*design.font));
     QPalette palette = this->palette();  // the text keeps the system's window-text colour
     palette.setColor(QPalette::Window, colourOf(design.background));
@@ -237,6 +243,31 @@ void ZolWindow::fitToText(QLabel* label)
     label->setProperty("fitted", true);
 }
 
+namespace {
+
+// A box with the text and one OK button, nothing else: built directly, its text laid out
+// once at a set width, where a QMessageBox would lay it out many times to choose one.
+void showPlainBox(const QString& title, const QString& text, QWidget* parent)
+{
+    QDialog box(parent);
+    box.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);  // user text is never read as markup
+    label->setWordWrap(true);
+    const QScreen* onScreen = QGuiApplication::primaryScreen();
+    label->setFixedWidth(onScreen != nullptr ? std::min(460, onScreen->geometry().width() / 2) : 460);
+    layout->addWidget(label);
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok = buttons->addButton(QMessageBox::tr("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    layout->addWidget(buttons);
+    box.exec();
+}
+
+}  // namespace
+
 void ZolWindow::showMessage(const form::Message& message)
 {
     if (messages_) {
@@ -247,16 +278,17 @@ void ZolWindow::showMessage(const form::Message& message)
     // Qt breaks lines at LF only.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const bool warning = message.kind == form::Message::Kind::warning;
-    QMessageBox box(warning ? QMessageBox::Warning : QMessageBox::NoIcon, qtText(message.title), text,
-                    QMessageBox::NoButton, isVisible() ? this : nullptr);
-    // A button of our own: the standard OK button would look up an icon that the box never
-    // shows, loading every image plugin for it.
-    box.setDefaultButton(box.addButton(QMessageBox::tr("OK"), QMessageBox::AcceptRole));
+    // Owned by the window once it is shown; before that the box stands alone, in the
+    // middle of the screen (where Qt puts a box without an owner).
+    QWidget* owner = isVisible() ? this : nullptr;
+    if (message.kind == form::Message::Kind::plain) {
+        showPlainBox(qtText(message.title), text, owner);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, qtText(message.title), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);  // user text is never read as markup
-    if (!isVisible()) {
-        // Before the window is shown the box stands alone, in the middle of the screen
-        // (Qt would place it by a size it has not reached yet).
+    if (owner == nullptr) {
+        // Qt would place it by a size it has not reached yet.
         box.adjustSize();
         if (const QScreen* onScreen = QGuiApplication::primaryScreen(); onScreen != nullptr)
             box.move(onScreen->geometry().center() - box.rect().center());
