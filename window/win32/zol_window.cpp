@@ -110,7 +110,6 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
     createControls();
     layOut(dpiOf(window_));
-    SetFocus(controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
 
     form_.Form_Load();
 }
@@ -125,6 +124,8 @@ ZolWindow::~ZolWindow()
     for (HFONT font : {windowFont_, resultFont_})
         if (font != nullptr)
             DeleteObject(font);
+    if (measuring_ != nullptr)
+        DeleteDC(measuring_);
     DeleteObject(windowBrush_);
 }
 
@@ -208,17 +209,18 @@ HFONT ZolWindow::fontFor(const ControlDesign& design) const
 
 void ZolWindow::fitToText(ControlId id)
 {
-    // The left and top edges stay where they are.
+    // The left and top edges stay where they are. Measured on a memory device context:
+    // a window's own would make the display set up a drawable before the window is shown.
     const HWND handle = controls_[static_cast<std::size_t>(id)].handle;
     const std::wstring text = wide(this->text(id));
-    const HDC dc = GetDC(handle);
-    const HGDIOBJ previous = SelectObject(dc, fontFor(form::design(id)));
+    if (measuring_ == nullptr)
+        measuring_ = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(measuring_, fontFor(form::design(id)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(handle, dc);
+    GetTextMetricsW(measuring_, &metrics);
+    SelectObject(measuring_, previous);
     SetWindowPos(handle, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle, nullptr, TRUE);
 }
@@ -236,6 +238,9 @@ int ZolWindow::run()
     if (form_.ended())
         return 0;
     ShowWindow(window_, SW_SHOWNORMAL);
+    // The focus once there is a window to have it: given to a hidden window, it would
+    // make the system activate that window first, for nothing.
+    SetFocus(controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
     UpdateWindow(window_);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

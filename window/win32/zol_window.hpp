@@ -60,6 +60,7 @@ private:
     HBRUSH windowBrush_ = nullptr;
     HFONT windowFont_ = nullptr;
     HFONT resultFont_ = nullptr;
+    HDC measuring_ = nullptr;  // for the labels' text, with no window behind it
     UINT dpi_ = 96;
     int clientWidth_ = form::window.clientWidth;  // twips: the design's, or wider for a long line
     bool shown_ = false;
