@@ -1,46 +1,35 @@
 #include "runtime/command_line.hpp"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "runtime/wide_text.hpp"
 #endif
 
 namespace runtime {
+namespace {
 
-std::string argumentText(int argc, const char* const argv[])
+// The arguments after the program's name, each as UTF-8, joined by single blanks.
+template <class Char, class AsUtf8> std::string joined(int argc, const Char* const argv[], AsUtf8 asUtf8)
 {
     std::string text;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
             text += ' ';
-        text += argv[i];
+        text += asUtf8(argv[i]);
     }
     return text;
-}
-
-#ifdef _WIN32
-namespace {
-
-std::string utf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(size - 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
-    return out;
 }
 
 }  // namespace
 
+std::string argumentText(int argc, const char* const argv[])
+{
+    return joined(argc, argv, [](const char* argument) { return std::string_view(argument); });
+}
+
+#ifdef _WIN32
 std::string argumentText(int argc, const wchar_t* const argv[])
 {
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            text += ' ';
-        text += utf8(argv[i]);
-    }
-    return text;
+    return joined(argc, argv, [](const wchar_t* argument) { return utf8(argument); });
 }
 #endif
 

@@ -17,9 +17,12 @@
 #include "startup/usage_message.hpp"
 #include "window/form/design.hpp"
 #include "window/form/pixels.hpp"
-#include "window/win32/wide_text.hpp"
+#include "runtime/wide_text.hpp"
 
 using form::ControlId;
+using runtime::utf8;
+using runtime::wide;
+using runtime::withWindowsLineBreaks;
 using namespace std::chrono_literals;
 
 namespace {

@@ -5,11 +5,14 @@
 
 #include "window/form/pixels.hpp"
 #include "window/win32/resources.h"
-#include "window/win32/wide_text.hpp"
+#include "runtime/wide_text.hpp"
 
 using form::ControlDesign;
 using form::ControlId;
 using form::ControlKind;
+using runtime::utf8;
+using runtime::wide;
+using runtime::withWindowsLineBreaks;
 
 namespace {
 

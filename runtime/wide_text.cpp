@@ -1,6 +1,8 @@
-#include "window/win32/wide_text.hpp"
+#include "runtime/wide_text.hpp"
 
 #include <windows.h>
+
+namespace runtime {
 
 std::wstring wide(std::string_view text)
 {
@@ -38,3 +40,5 @@ std::string withWindowsLineBreaks(std::string_view text)
     }
     return out;
 }
+
+}  // namespace runtime
