@@ -55,9 +55,10 @@ UINT dpiOf(HWND window)
     return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
+// The window's outer rectangle, frame included, for a client area of the given twips.
 RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
 {
-    RECT rect{0, 0, clientWidth, clientHeight};
+    RECT rect{0, 0, form::pixels(clientWidth, static_cast<int>(dpi)), form::pixels(clientHeight, static_cast<int>(dpi))};
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
@@ -105,8 +106,7 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
     // Placed and sized for the system's resolution first; layOut() corrects both for the
     // monitor's own once the window exists.
     dpi_ = dpiOf(nullptr);
-    const RECT outer = outerFor(form::pixels(design.clientWidth, static_cast<int>(dpi_)),
-                                form::pixels(design.clientHeight, static_cast<int>(dpi_)), dpi_);
+    const RECT outer = outerFor(clientWidth_, design.clientHeight, dpi_);
     window_ = CreateWindowExW(windowExStyle, windowClass, wide(design.caption).c_str(), windowStyle,
                               form::pixels(design.left, static_cast<int>(dpi_)) + outer.left,
                               form::pixels(design.top, static_cast<int>(dpi_)) + outer.top, outer.right - outer.left,
@@ -135,12 +135,10 @@ ZolWindow::~ZolWindow()
 void ZolWindow::createControls()
 {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    std::array<bool, form::controls.size()> made{};
     const auto make = [&](const ControlDesign& design) {
         const auto slot = static_cast<std::size_t>(design.id);
-        if (made[slot])
+        if (controls_[slot].handle != nullptr)  // a caption, made already before its field
             return;
-        made[slot] = true;
         const wchar_t* windowClassName = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
@@ -190,10 +188,7 @@ void ZolWindow::layOut(UINT dpi)
     windowFont_ = createFont(*form::window.font, dpi);
     resultFont_ = createFont(form::resultFont, dpi);
 
-    const RECT outer = outerFor(form::pixels(clientWidth_, static_cast<int>(dpi)),
-                                form::pixels(form::window.clientHeight, static_cast<int>(dpi)), dpi);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resizeToClientWidth();
     for (const ControlDesign& design : form::controls) {
         const HWND handle = controls_[static_cast<std::size_t>(design.id)].handle;
         SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(design)), FALSE);
@@ -340,8 +335,12 @@ void ZolWindow::setClientWidth(int width)
     if (width == clientWidth_)
         return;
     clientWidth_ = width;
-    const RECT outer = outerFor(form::pixels(width, static_cast<int>(dpi_)),
-                                form::pixels(form::window.clientHeight, static_cast<int>(dpi_)), dpi_);
+    resizeToClientWidth();
+}
+
+void ZolWindow::resizeToClientWidth()
+{
+    const RECT outer = outerFor(clientWidth_, form::window.clientHeight, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -50,6 +50,7 @@ private:
 
     void createControls();
     void layOut(UINT dpi);
+    void resizeToClientWidth();  // keeps the top-left corner
     void fitToText(form::ControlId id);
     HFONT fontFor(const form::ControlDesign& design) const;
     const form::ControlDesign* designOf(HWND handle) const;
