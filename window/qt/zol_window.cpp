@@ -240,7 +240,6 @@ void ZolWindow::fitToText(QLabel* label)
     // The left and top edges stay where they are.
     const QFontMetrics metrics(label->font());
     label->resize(metrics.horizontalAdvance(label->text()), metrics.height());
-    label->setProperty("fitted", true);
 }
 
 namespace {
@@ -380,12 +379,12 @@ bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
 void ZolWindow::showEvent(QShowEvent* event)
 {
     makeControls();
-    // A line that no computation has written yet is fitted to its design text now: not
-    // earlier, so that a start that only shows the usage loads no font for the window.
+    // A line that no computation has written yet is fitted to its design text here, not
+    // when it is made, so that a start that only shows the usage loads no font for the
+    // window; a line already fitted keeps its size.
     for (const ControlDesign& control : form::controls)
-        if (auto* label = qobject_cast<QLabel*>(this->control(control.id));
-            control.sizedToText && !label->property("fitted").toBool())
-            fitToText(label);
+        if (control.sizedToText)
+            fitToText(static_cast<QLabel*>(this->control(control.id)));
     QWidget::showEvent(event);
     if (!event->spontaneous() && frameGeometry().size() == size()) {
         frameToCome_ = frameBeforeMapping(*this);  // known before the window is put on the screen
