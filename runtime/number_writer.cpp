@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -18,6 +19,15 @@ std::string writeNumber(double value)
         return text + "Infinity";
     if (value == 0.0)
         return text + '0';
+
+    // A whole number below 1E+15 has at most fifteen digits and is written exactly as an
+    // integer, without the tables that rounding to a precision reads (some 190 KiB).
+    if (const double magnitude = std::fabs(value); magnitude < 1e15 && std::trunc(magnitude) == magnitude) {
+        std::array<char, 16> whole{};
+        const auto end =
+            std::to_chars(whole.data(), whole.data() + whole.size(), static_cast<std::int64_t>(magnitude)).ptr;
+        return text.append(whole.data(), end);
+    }
 
     // Fifteen significant digits, rounded once: "d.dddddddddddddde+XX".
     std::array<char, 32> buffer{};
