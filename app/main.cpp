@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/font_config_warm_up.hpp"
 #include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[])
     if (choice.platform)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
     skipBusAutoLaunch();
+    FontConfigWarmUp fontConfig;
 
     char programName[] = "zol";
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
@@ -84,6 +86,7 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(qtsOwn);
     for (const QString& warning : startWarnings())
         std::fprintf(stderr, "%s\n", qPrintable(warning));
+    fontConfig.finish();
 
     ZolWindow window(arguments, runtime::localDate);
     if (window.form().ended())
