@@ -6,10 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "app/font_config_warm_up.hpp"
 #include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
@@ -67,11 +63,6 @@ void skipBusAutoLaunch()
 
 int main(int argc, char* argv[])
 {
-#ifdef __GLIBC__
-    // ZOL's few threads (Qt's display reader and bus connection, the font warm-up) allocate
-    // little: one heap serves them all, where each would otherwise touch a heap of its own.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
     const std::string arguments = runtime::argumentText(argc, argv);
