@@ -31,4 +31,19 @@ std::string charFromCode(unsigned char code)
     return std::string(1, static_cast<char>(code));
 }
 
+std::string withLineBreaks(std::string_view text, std::string_view lineBreak)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += lineBreak;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace runtime

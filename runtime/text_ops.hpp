@@ -21,4 +21,7 @@ std::string withoutLeadingBlanks(std::string_view text);
 // A one-character text of the given character code.
 std::string charFromCode(unsigned char code);
 
+// The text with each line break (CR, LF, or CR LF) written as `lineBreak`.
+std::string withLineBreaks(std::string_view text, std::string_view lineBreak);
+
 }  // namespace runtime

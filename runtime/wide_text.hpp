@@ -8,7 +8,4 @@ namespace runtime {
 std::wstring wide(std::string_view text);
 std::string utf8(std::wstring_view text);
 
-// Lines broken by CR alone or LF alone, broken by CR LF as Windows' message boxes want.
-std::string withWindowsLineBreaks(std::string_view text);
-
 }  // namespace runtime

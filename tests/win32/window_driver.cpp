@@ -17,12 +17,13 @@
 #include "startup/usage_message.hpp"
 #include "window/form/design.hpp"
 #include "window/form/pixels.hpp"
+#include "runtime/text_ops.hpp"
 #include "runtime/wide_text.hpp"
 
 using form::ControlId;
 using runtime::utf8;
 using runtime::wide;
-using runtime::withWindowsLineBreaks;
+using runtime::withLineBreaks;
 using namespace std::chrono_literals;
 
 namespace {
@@ -249,7 +250,7 @@ TEST(Window, UsageBoxAloneThenTheEnd)
         const HWND box = zol.messageBox(L"ZOL Usage");
         ASSERT_NE(box, nullptr);
         std::string expected = startup::usageMessage();
-        EXPECT_EQ(messageText(box), withWindowsLineBreaks(expected));
+        EXPECT_EQ(messageText(box), withLineBreaks(expected, "\r\n"));
         EXPECT_EQ(GetDlgItem(box, 0x14), nullptr) << "the box shows an icon";  // a message box's icon
         EXPECT_NE(GetDlgItem(box, IDOK), nullptr);
         EXPECT_EQ(GetDlgItem(box, IDCANCEL), nullptr);

@@ -25,6 +25,7 @@
 #include <limits>
 #include <utility>
 
+#include "runtime/text_ops.hpp"
 #include "window/form/pixels.hpp"
 #include "window/qt/x11_frame.hpp"
 
@@ -273,10 +274,7 @@ void ZolWindow::showMessage(const form::Message& message)
         messages_(message);
         return;
     }
-    QString text = qtText(message.text);
-    // Qt breaks lines at LF only.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString text = qtText(runtime::withLineBreaks(message.text, "\n"));  // Qt breaks lines at LF only
     // Owned by the window once it is shown; before that the box stands alone, in the
     // middle of the screen (where Qt puts a box without an owner).
     QWidget* owner = isVisible() ? this : nullptr;

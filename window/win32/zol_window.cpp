@@ -5,6 +5,7 @@
 
 #include "window/form/pixels.hpp"
 #include "window/win32/resources.h"
+#include "runtime/text_ops.hpp"
 #include "runtime/wide_text.hpp"
 
 using form::ControlDesign;
@@ -12,7 +13,7 @@ using form::ControlId;
 using form::ControlKind;
 using runtime::utf8;
 using runtime::wide;
-using runtime::withWindowsLineBreaks;
+using runtime::withLineBreaks;
 
 namespace {
 
@@ -272,7 +273,7 @@ void ZolWindow::showMessage(const form::Message& message)
 {
     // Owned by the window once it is shown; before that the box stands alone, centred on the screen.
     const UINT icon = message.kind == form::Message::Kind::warning ? MB_ICONWARNING : 0;
-    MessageBoxW(shown_ ? window_ : nullptr, wide(withWindowsLineBreaks(message.text)).c_str(),
+    MessageBoxW(shown_ ? window_ : nullptr, wide(withLineBreaks(message.text, "\r\n")).c_str(),
                 wide(message.title).c_str(), MB_OK | icon);
 }
 
