@@ -203,4 +203,14 @@ TEST(Form, DesignTwipsBecomePixelsAtTheScreensResolution)
     EXPECT_EQ(form::pixels(form::window.clientWidth, 96), 369);
     EXPECT_EQ(form::pixels(form::window.clientHeight, 96), 138);
     EXPECT_EQ(form::pixels(form::window.clientWidth, 144), 553);
+
+    // And back, as the engines report places and move the window; a screen left of the
+    // primary one has negative places, which round away from zero as positive ones do.
+    EXPECT_EQ(form::twips(369, 96), 5535);
+    EXPECT_EQ(form::twips(-1280, 96), -19200);
+    EXPECT_EQ(form::twips(553, 144), 5530);
+    EXPECT_EQ(form::twips(1, 144), 10);
+    EXPECT_EQ(form::nearestPixel(4927.5f, 96), 329);
+    EXPECT_EQ(form::nearestPixel(-7.5f, 96), -1);
+    EXPECT_EQ(form::nearestPixel(4927.5f, 144), 493);
 }

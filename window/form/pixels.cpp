@@ -1,8 +1,19 @@
 #include "window/form/pixels.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace form {
+
+int twips(int pixels, int dpi)
+{
+    return static_cast<int>(std::lround(static_cast<double>(pixels) * 1440.0 / dpi));
+}
+
+int nearestPixel(float twips, int dpi)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+}
 
 PixelRect pixelRect(const ControlDesign& control, int dpi)
 {

@@ -21,7 +21,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -40,7 +39,6 @@ namespace {
 
 // Qt lays out in device-independent pixels, which are those of a 96 dpi screen.
 constexpr int logicalDpi = 96;
-constexpr int twipsPerPixel = 1440 / logicalDpi;
 
 QRect pixelRect(const ControlDesign& control)
 {
@@ -136,7 +134,8 @@ std::int16_t shiftStateOf(const QKeyEvent& event)
 
 form::TwipRect twipsOf(const QRect& r)
 {
-    return {r.x() * twipsPerPixel, r.y() * twipsPerPixel, r.width() * twipsPerPixel, r.height() * twipsPerPixel};
+    return {form::twips(r.x(), logicalDpi), form::twips(r.y(), logicalDpi), form::twips(r.width(), logicalDpi),
+            form::twips(r.height(), logicalDpi)};
 }
 
 }  // namespace
@@ -333,8 +332,7 @@ form::TwipRect ZolWindow::screenRect() const
 void ZolWindow::moveTo(float left, float top)
 {
     centredOuter_ = outerPixels().size();
-    QPoint frameTopLeft(static_cast<int>(std::lround(left / twipsPerPixel)),
-                        static_cast<int>(std::lround(top / twipsPerPixel)));
+    QPoint frameTopLeft(form::nearestPixel(left, logicalDpi), form::nearestPixel(top, logicalDpi));
     // move() places the frame's top-left corner once Qt knows the frame; before that it
     // places the window itself, which then goes inside the frame still to come.
     if (frameStillToCome())

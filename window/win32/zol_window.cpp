@@ -70,6 +70,13 @@ RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
     return rect;
 }
 
+form::TwipRect twipsOf(const RECT& r, UINT dpi)
+{
+    const int d = static_cast<int>(dpi);
+    return {form::twips(r.left, d), form::twips(r.top, d), form::twips(r.right - r.left, d),
+            form::twips(r.bottom - r.top, d)};
+}
+
 // Shift, Ctrl and Alt as the bits 1, 2 and 4.
 std::int16_t shiftState()
 {
@@ -292,21 +299,11 @@ form::WindowState ZolWindow::state() const
     return form::WindowState::normal;
 }
 
-int ZolWindow::twips(int pixels) const
-{
-    return static_cast<int>(std::lround(static_cast<double>(pixels) * 1440.0 / dpi_));
-}
-
-int ZolWindow::pixels(float twips) const
-{
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi_ / 1440.0));
-}
-
 form::TwipRect ZolWindow::outerRect() const
 {
     RECT rect{};
     GetWindowRect(window_, &rect);
-    return {twips(rect.left), twips(rect.top), twips(rect.right - rect.left), twips(rect.bottom - rect.top)};
+    return twipsOf(rect, dpi_);
 }
 
 form::TwipRect ZolWindow::screenRect() const
@@ -314,13 +311,14 @@ form::TwipRect ZolWindow::screenRect() const
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& r = monitor.rcMonitor;
-    return {twips(r.left), twips(r.top), twips(r.right - r.left), twips(r.bottom - r.top)};
+    return twipsOf(monitor.rcMonitor, dpi_);
 }
 
 void ZolWindow::moveTo(float left, float top)
 {
-    SetWindowPos(window_, nullptr, pixels(left), pixels(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dpi = static_cast<int>(dpi_);
+    SetWindowPos(window_, nullptr, form::nearestPixel(left, dpi), form::nearestPixel(top, dpi), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 form::TwipRect ZolWindow::controlRect(ControlId control) const
@@ -328,7 +326,7 @@ form::TwipRect ZolWindow::controlRect(ControlId control) const
     RECT r{};
     GetWindowRect(controls_[static_cast<std::size_t>(control)].handle, &r);
     MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&r), 2);
-    return {twips(r.left), twips(r.top), twips(r.right - r.left), twips(r.bottom - r.top)};
+    return twipsOf(r, dpi_);
 }
 
 void ZolWindow::setClientWidth(int width)

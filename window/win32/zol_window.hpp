@@ -54,8 +54,6 @@ private:
     void fitToText(form::ControlId id);
     HFONT fontFor(const form::ControlDesign& design) const;
     const form::ControlDesign* designOf(HWND handle) const;
-    [[nodiscard]] int twips(int pixels) const;
-    [[nodiscard]] int pixels(float twips) const;
 
     HWND window_ = nullptr;
     HBRUSH windowBrush_ = nullptr;
