@@ -42,6 +42,11 @@ std::string quoted(std::string_view text)
 
 }  // namespace
 
+std::string quotedForMessage(std::string_view text)
+{
+    return quoted(text);
+}
+
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem)
 {
     using runtime::DateProblem;
