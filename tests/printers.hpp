@@ -2,6 +2,7 @@
 // How GoogleTest shows the project's values in a failure: as text, not as bytes.
 #include <ostream>
 
+#include "console/answer.hpp"
 #include "daycount/day_count.hpp"
 #include "startup/startup_plan.hpp"
 #include "window/form/forms_engine.hpp"
@@ -13,6 +14,13 @@ inline void PrintTo(const ResultLines& lines, std::ostream* out)
 }
 inline void PrintTo(const ComputeFailure& failure, std::ostream* out) { *out << "failure [" << failure.message << "]"; }
 }  // namespace daycount
+
+namespace console {
+inline void PrintTo(const Answer& answer, std::ostream* out)
+{
+    *out << "status " << answer.status << ", out [" << answer.out << "], err [" << answer.err << "]";
+}
+}  // namespace console
 
 namespace startup {
 inline void PrintTo(const InputTexts& inputs, std::ostream* out)
