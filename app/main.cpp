@@ -8,8 +8,10 @@
 
 #include "app/font_config_warm_up.hpp"
 #include "app/graphical_session.hpp"
+#include "console/answer.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
+#include "window/form/start_options.hpp"
 #include "window/qt/qt_forms_engine.hpp"
 
 namespace {
@@ -65,11 +67,22 @@ int main(int argc, char* argv[])
 {
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
-    const std::string arguments = runtime::argumentText(argc, argv);
+    const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
+    // Started by itself rather than by zol, it answers the console as zol would.
+    if (const auto answer = console::answer(options, runtime::localDate())) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->status;
+    }
+    form::StartOptions start = form::startOptionsFor(options);
+    if (start.problem)  // for a terminal; the window's box tells it too
+        std::fprintf(stderr, "%s\n", start.problem->c_str());
 
     const PlatformChoice choice = choosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                  std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled());
     if (choice.problem) {
+        if (start.problem)
+            return form::badOptionsStatus;
         std::fprintf(stderr, "%s: %s.\n", needsASession, choice.problem->c_str());
         return 1;
     }
@@ -88,6 +101,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     fontConfig.finish();
 
-    QtFormsEngine engine(arguments, runtime::localDate);
+    QtFormsEngine engine(options.argumentText, runtime::localDate, {}, std::move(start));
     return engine.run();
 }

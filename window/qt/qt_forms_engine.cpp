@@ -140,11 +140,12 @@ form::TwipRect twipsOf(const QRect& r)
 
 }  // namespace
 
-QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages)
+QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages,
+                             form::StartOptions options)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
-      form_(*this, std::move(argumentText), std::move(today))
+      form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;
     setObjectName(qtText(design.name));
@@ -165,7 +166,7 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
 int QtFormsEngine::run()
 {
     if (form_.ended())
-        return 0;
+        return form_.exitStatus();
     show();
     return QApplication::exec();
 }
@@ -241,6 +242,14 @@ void QtFormsEngine::setText(ControlId control, std::string_view text)
     label->setText(qtText(text));
     if (form::design(control).sizedToText)
         fitToText(label);
+}
+
+void QtFormsEngine::setDescription(ControlId control, std::string_view text)
+{
+    QWidget* widget = this->control(control);
+    const QString description = qtText(text);
+    widget->setToolTip(description);
+    widget->setAccessibleDescription(description);
 }
 
 void QtFormsEngine::fitToText(QLabel* label)
