@@ -20,7 +20,7 @@ std::string isoDate(year_month_day date)
 }
 
 // A whole number as an integer (292, not 292.0); any other value as the double it is.
-nlohmann::json number(double value)
+nlohmann::ordered_json number(double value)
 {
     if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
         return static_cast<std::int64_t>(value);
@@ -52,7 +52,7 @@ std::string jsonReport(const Report& report)
         text += ", " + std::to_string(report.exact->workingDays) + " working";
         tooltip += '\n' + report.exactSentence;
     }
-    nlohmann::json object{
+    nlohmann::ordered_json object{
         {"text", text},
         {"tooltip", tooltip},
         {"class", days < 1 ? "past" : days == 1 ? "today" : "future"},
@@ -65,14 +65,16 @@ std::string jsonReport(const Report& report)
         object["workdays"] = report.exact->workingDays;
         object["weekend"] = report.exact->weekend.mask();
     }
-    // Any text the user typed that is not UTF-8 is shown, not refused.
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // The members in the order the manual page gives them; any text the user typed that is
+    // not UTF-8 is shown, not refused.
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string jsonFailure(std::string_view message)
 {
-    const nlohmann::json object{{"text", "ZOL: error"}, {"tooltip", message}, {"class", "error"}, {"error", message}};
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const nlohmann::ordered_json object{
+        {"text", "ZOL: error"}, {"tooltip", message}, {"class", "error"}, {"error", message}};
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace console
