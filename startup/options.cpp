@@ -42,7 +42,8 @@ std::optional<std::string> readOption(const Word& word, Options& options)
         return flag(options.version);
     if (word.name == "--weekend") {
         if (!word.value)
-            return std::string("The option --weekend needs a value, as in --weekend=0000011 (Saturday and Sunday off).");
+            return std::string("The option --weekend needs a value, as in --weekend=0000011 "
+                               "(Saturday and Sunday off).");
         auto weekend = daycount::readWeekend(*word.value);
         if (const auto* problem = std::get_if<daycount::WeekendProblem>(&weekend))
             return problem->message;
