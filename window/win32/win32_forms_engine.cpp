@@ -22,6 +22,8 @@ constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog manager sends.
 constexpr int firstControlId = 100;
+// Fires once the window has first been painted: timers come after painting.
+constexpr UINT_PTR describeTimer = 1;
 
 COLORREF colourOf(const form::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
@@ -91,8 +93,9 @@ Win32FormsEngine* engineOf(HWND window)
 
 }  // namespace
 
-Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today)
-    : form_(*this, std::move(argumentText), std::move(today))
+Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today,
+                                   form::StartOptions options)
+    : form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;
     windowBrush_ = CreateSolidBrush(colourOf(design.background));
@@ -229,6 +232,7 @@ void Win32FormsEngine::fitToText(ControlId id)
     SelectObject(measuring_, previous);
     SetWindowPos(handle, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle, nullptr, TRUE);
+    descriptions_.moved(handle);
 }
 
 const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
@@ -242,7 +246,7 @@ const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
 int Win32FormsEngine::run()
 {
     if (form_.ended())
-        return 0;
+        return form_.exitStatus();
     ShowWindow(window_, SW_SHOWNORMAL);
     // The focus once there is a window to have it: given to a hidden window, it would
     // make the system activate that window first, for nothing.
@@ -274,6 +278,11 @@ void Win32FormsEngine::setText(ControlId control, std::string_view text)
     SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
     if (form::design(control).sizedToText)
         fitToText(control);
+}
+
+void Win32FormsEngine::setDescription(ControlId control, std::string_view text)
+{
+    descriptions_.set(controls_[static_cast<std::size_t>(control)].handle, wide(text));
 }
 
 void Win32FormsEngine::showMessage(const form::Message& message)
@@ -389,8 +398,15 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
             // Centred before it first appears, so it never shows elsewhere first.
             shown_ = true;
             form_.Form_Resize();
+            SetTimer(window_, describeTimer, 0, nullptr);
         }
         break;
+    case WM_TIMER:
+        if (wParam != describeTimer)
+            break;
+        KillTimer(window_, describeTimer);
+        descriptions_.attach(window_);
+        return 0;
     case WM_SIZE:
         if (shown_)
             form_.Form_Resize();
