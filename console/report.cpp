@@ -58,13 +58,13 @@ std::string jsonReport(const Report& report)
         {"class", days < 1 ? "past" : days == 1 ? "today" : "future"},
         {"days", number(days)},
         {"work", number(report.counts.workCount)},
-        {"today", isoDate(report.today)},
-        {"last", isoDate(report.counts.lastDate)},
     };
     if (report.exact) {
         object["workdays"] = report.exact->workingDays;
         object["weekend"] = report.exact->weekend.mask();
     }
+    object["today"] = isoDate(report.today);
+    object["last"] = isoDate(report.counts.lastDate);
     // The members in the order the manual page gives them; any text the user typed that is
     // not UTF-8 is shown, not refused.
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
