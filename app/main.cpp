@@ -8,7 +8,6 @@
 
 #include "app/font_config_warm_up.hpp"
 #include "app/graphical_session.hpp"
-#include "console/answer.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "window/form/start_options.hpp"
@@ -67,13 +66,8 @@ int main(int argc, char* argv[])
 {
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
+    // zol has answered --print, --json and --version before it started this program.
     const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
-    // Started by itself rather than by zol, it answers the console as zol would.
-    if (const auto answer = console::answer(options, runtime::localDate())) {
-        std::fputs(answer->out.c_str(), stdout);
-        std::fputs(answer->err.c_str(), stderr);
-        return answer->status;
-    }
     form::StartOptions start = form::startOptionsFor(options);
     if (start.problem)  // for a terminal; the window's box tells it too
         std::fprintf(stderr, "%s\n", start.problem->c_str());

@@ -246,10 +246,10 @@ void QtFormsEngine::setText(ControlId control, std::string_view text)
 
 void QtFormsEngine::setDescription(ControlId control, std::string_view text)
 {
-    QWidget* widget = this->control(control);
-    const QString description = qtText(text);
-    widget->setToolTip(description);
-    widget->setAccessibleDescription(description);
+    // Screen readers are given a widget's tooltip as its description. Setting that as well
+    // would tell an accessibility bridge of the change while the window starts, which took
+    // about 1.5 ms.
+    this->control(control)->setToolTip(qtText(text));
 }
 
 void QtFormsEngine::fitToText(QLabel* label)

@@ -47,31 +47,46 @@ void ControlDescriptions::set(HWND control, std::wstring text)
     if (entry == entries_.end())
         entry = entries_.insert(entries_.end(), Entry{control, {}});
     entry->text = std::move(text);
-    if (window_ != nullptr)
-        apply(*entry);
+    apply(*entry);
 }
 
-void ControlDescriptions::attach(HWND window)
+void ControlDescriptions::mouseOver(HWND window, const MSG& message)
 {
-    if (window_ != nullptr)
-        return;
+    if (tooltip_ != nullptr)
+        return;  // it watches the window's mouse messages itself
     window_ = window;
     const HMODULE commonControls = LoadLibraryW(L"comctl32.dll");
-    if (auto* init = procedure<BOOL WINAPI(const INITCOMMONCONTROLSEX*)>(commonControls, "InitCommonControlsEx")) {
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
-        init(&classes);
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                                   reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
-    }
+    auto* init = procedure<BOOL WINAPI(const INITCOMMONCONTROLSEX*)>(commonControls, "InitCommonControlsEx");
+    if (init == nullptr)
+        return;
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
+    init(&classes);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+    if (tooltip_ == nullptr)
+        return;
+    for (const Entry& entry : entries_)
+        apply(entry);
+    // The message that brought it here it is handed, having come before it watched.
+    SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+}
+
+void ControlDescriptions::annotate(HWND window)
+{
+    if (annotations_ != nullptr || comStarted_)
+        return;
+    window_ = window;
     const HMODULE com = LoadLibraryW(L"ole32.dll");
     auto* initialize = procedure<HRESULT WINAPI(void*, DWORD)>(com, "CoInitializeEx");
     auto* create = procedure<HRESULT WINAPI(REFCLSID, IUnknown*, DWORD, REFIID, void**)>(com, "CoCreateInstance");
-    if (initialize != nullptr && create != nullptr) {
-        comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-        if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                          reinterpret_cast<void**>(&annotations_))))
-            annotations_ = nullptr;
+    if (initialize == nullptr || create == nullptr)
+        return;
+    comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&annotations_)))) {
+        annotations_ = nullptr;
+        return;
     }
     for (const Entry& entry : entries_)
         apply(entry);
@@ -87,6 +102,7 @@ void ControlDescriptions::moved(HWND control)
 
 void ControlDescriptions::apply(const Entry& entry)
 {
+    // Each part only once it has begun.
     if (tooltip_ != nullptr) {
         TTTOOLINFOW tool = toolOf(window_, entry.control, &entry.text);
         SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

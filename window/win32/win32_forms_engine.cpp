@@ -1,5 +1,7 @@
 #include "window/win32/win32_forms_engine.hpp"
 
+#include <windowsx.h>
+
 #include <cmath>
 #include <utility>
 
@@ -23,7 +25,7 @@ constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog manager sends.
 constexpr int firstControlId = 100;
 // Fires once the window has first been painted: timers come after painting.
-constexpr UINT_PTR describeTimer = 1;
+constexpr UINT_PTR screenReaderTimer = 1;
 
 COLORREF colourOf(const form::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
@@ -398,15 +400,32 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
             // Centred before it first appears, so it never shows elsewhere first.
             shown_ = true;
             form_.Form_Resize();
-            SetTimer(window_, describeTimer, 0, nullptr);
+            SetTimer(window_, screenReaderTimer, 0, nullptr);
         }
         break;
-    case WM_TIMER:
-        if (wParam != describeTimer)
+    case WM_TIMER: {
+        if (wParam != screenReaderTimer)
             break;
-        KillTimer(window_, describeTimer);
-        descriptions_.attach(window_);
+        KillTimer(window_, screenReaderTimer);
+        BOOL screenReader = FALSE;
+        if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
+            descriptions_.annotate(window_);
         return 0;
+    }
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETSCREENREADER)
+            descriptions_.annotate(window_);
+        break;
+    case WM_GETOBJECT:
+        // A screen reader or another accessibility client: it reads the descriptions.
+        descriptions_.annotate(window_);
+        break;
+    case WM_MOUSEMOVE: {
+        const DWORD at = GetMessagePos();
+        const MSG mouse{window_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
+        descriptions_.mouseOver(window_, mouse);
+        break;
+    }
     case WM_SIZE:
         if (shown_)
             form_.Form_Resize();
