@@ -10,7 +10,9 @@ namespace {
 
 template <class Function> Function* procedure(HMODULE module, const char* name)
 {
-    return module == nullptr ? nullptr : reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    if (module == nullptr)
+        return nullptr;
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 // The tool of a control: a rectangle of the window over it, since a label lets the mouse

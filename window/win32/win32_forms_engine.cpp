@@ -422,7 +422,8 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_MOUSEMOVE: {
         const DWORD at = GetMessagePos();
-        const MSG mouse{window_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
+        const MSG mouse{window_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()),
+                        {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
         descriptions_.mouseOver(window_, mouse);
         break;
     }
