@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
+
+#include "scratch_folder.hpp"
 
 #include "printers.hpp"
 
@@ -200,17 +200,7 @@ TEST(Console, TellsAFailureInJsonToo)
     }
 }
 
-class ConsoleHolidays : public testing::Test {
-protected:
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zol_console_holidays";
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(folder / name, std::ios::binary) << text;
-        return (folder / name).string();
-    }
-};
+using ConsoleHolidays = ScratchFolder;
 
 TEST_F(ConsoleHolidays, AreLeftOutOfTheExactCountOnly)
 {

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
+#include "scratch_folder.hpp"
 #include "daycount/exact_count.hpp"
 #include "daycount/holidays.hpp"
 #include "daycount/weekend.hpp"
@@ -254,17 +253,7 @@ TEST(HolidayFile, NamesTheFileTheLineAndItsText)
     }
 }
 
-class HolidayFiles : public testing::Test {
-protected:
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zol_holiday_files";
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::string write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(folder / name, std::ios::binary) << text;
-        return (folder / name).string();
-    }
-};
+using HolidayFiles = ScratchFolder;
 
 TEST_F(HolidayFiles, AreReadTogether)
 {
