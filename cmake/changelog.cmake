@@ -3,31 +3,23 @@
 #
 # zol_read_changelog(FILE) sets ZOL_RELEASES (versions, newest first) and, for each
 # version V, ZOL_RELEASE_<V>_DATE (YYYY-MM-DD) and ZOL_RELEASE_<V>_ITEMS (a list of items,
-# each kept encoded by zol_changelog_encode so that it may hold any character).
+# each kept encoded by zol_changelog_swap so that it may hold any character).
 
 # A CMake list splits at semicolons and treats brackets and backslashes specially; an item
-# is kept with those three characters replaced, and given back whole when written out.
-function(zol_changelog_encode text out)
-  string(ASCII 1 semicolon)
-  string(ASCII 2 open_bracket)
-  string(ASCII 3 close_bracket)
-  string(ASCII 4 backslash)
-  string(REPLACE "\\" "${backslash}" text "${text}")
-  string(REPLACE ";" "${semicolon}" text "${text}")
-  string(REPLACE "[" "${open_bracket}" text "${text}")
-  string(REPLACE "]" "${close_bracket}" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(zol_changelog_decode text out)
-  string(ASCII 1 semicolon)
-  string(ASCII 2 open_bracket)
-  string(ASCII 3 close_bracket)
-  string(ASCII 4 backslash)
-  string(REPLACE "${semicolon}" ";" text "${text}")
-  string(REPLACE "${open_bracket}" "[" text "${text}")
-  string(REPLACE "${close_bracket}" "]" text "${text}")
-  string(REPLACE "${backslash}" "\\" text "${text}")
+# is kept with those characters replaced by control characters, and given back whole when
+# written out. DIRECTION is "encode" or "decode".
+function(zol_changelog_swap text direction out)
+  set(characters "\\;[]")
+  string(ASCII 1 2 3 4 codes)
+  foreach(i RANGE 3)
+    string(SUBSTRING "${characters}" ${i} 1 character)
+    string(SUBSTRING "${codes}" ${i} 1 code)
+    if(direction STREQUAL "encode")
+      string(REPLACE "${character}" "${code}" text "${text}")
+    else()
+      string(REPLACE "${code}" "${character}" text "${text}")
+    endif()
+  endforeach()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -45,7 +37,7 @@ endmacro()
 function(zol_read_changelog file)
   file(READ "${file}" text)
   string(REPLACE "\r\n" "\n" text "${text}")
-  zol_changelog_encode("${text}" text)
+  zol_changelog_swap("${text}" encode text)
   string(REPLACE "\n" ";" lines "${text}")
 
   set(versions "")
@@ -160,12 +152,12 @@ function(zol_debian_changelog package revision maintainer out)
     string(APPEND result "\n -- ${maintainer}  ${date} 00:00:00 +0000\n\n")
   endforeach()
   string(REGEX REPLACE "\n\n$" "\n" result "${result}")
-  zol_changelog_decode("${result}" result)
+  zol_changelog_swap("${result}" decode result)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
 function(zol_xml_text text out)
-  zol_changelog_decode("${text}" text)
+  zol_changelog_swap("${text}" decode text)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")
   string(REPLACE ">" "&gt;" text "${text}")
