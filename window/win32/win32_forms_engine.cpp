@@ -77,6 +77,16 @@ form::TwipRect twipsOf(const RECT& r, UINT dpi)
             form::twips(r.bottom - r.top, d)};
 }
 
+// A control's text as the control holds it, in UTF-16.
+std::wstring textOf(HWND handle)
+{
+    const int length = GetWindowTextLengthW(handle);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return buffer;
+}
+
 // Shift, Ctrl and Alt as the bits 1, 2 and 4.
 std::int16_t shiftState()
 {
@@ -203,7 +213,7 @@ void Win32FormsEngine::layOut(UINT dpi)
         const form::PixelRect r = form::pixelRect(design, static_cast<int>(dpi));
         SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.sizedToText)
-            fitToText(design.id);
+            fitToText(design.id, textOf(handle));
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -213,17 +223,16 @@ HFONT Win32FormsEngine::fontFor(const ControlDesign& design) const
     return design.font == &form::resultFont ? resultFont_ : windowFont_;
 }
 
-void Win32FormsEngine::fitToText(ControlId id)
+void Win32FormsEngine::fitToText(ControlId id, std::wstring_view text)
 {
     // The left and top edges stay where they are. Measured on a memory device context:
     // a window's own would make the display set up a drawable before the window is shown.
     const HWND handle = controls_[static_cast<std::size_t>(id)].handle;
-    const std::wstring text = wide(this->text(id));
     if (measuring_ == nullptr)
         measuring_ = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(measuring_, fontFor(form::design(id)));
     SIZE extent{};
-    GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measuring_, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuring_, &metrics);
     SelectObject(measuring_, previous);
@@ -261,19 +270,15 @@ int Win32FormsEngine::run()
 
 std::string Win32FormsEngine::text(ControlId control) const
 {
-    const HWND handle = controls_[static_cast<std::size_t>(control)].handle;
-    const int length = GetWindowTextLengthW(handle);
-    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
-    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return utf8(buffer);
+    return utf8(textOf(controls_[static_cast<std::size_t>(control)].handle));
 }
 
 void Win32FormsEngine::setText(ControlId control, std::string_view text)
 {
-    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
+    const std::wstring shown = wide(text);
+    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, shown.c_str());
     if (form::design(control).sizedToText)
-        fitToText(control);
+        fitToText(control, shown);
 }
 
 void Win32FormsEngine::showMessage(const form::Message& message)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "window/form/forms_engine.hpp"
 #include "window/form/zol.hpp"
@@ -52,7 +53,7 @@ private:
     void createControls();
     void layOut(UINT dpi);
     void resizeToClientWidth();  // keeps the top-left corner
-    void fitToText(form::ControlId id);
+    void fitToText(form::ControlId id, std::wstring_view text);
     HFONT fontFor(const form::ControlDesign& design) const;
     const form::ControlDesign* designOf(HWND handle) const;
 
