@@ -200,9 +200,9 @@ TEST(Form, DesignTwipsBecomePixelsAtTheScreensResolution)
     for (const auto& row : rows)
         EXPECT_EQ(form::pixelRect(form::design(row.control), row.dpi), row.rect)
             << form::design(row.control).name << " at " << row.dpi;
-    EXPECT_EQ(form::pixels(form::window.clientWidth, 96), 369);
-    EXPECT_EQ(form::pixels(form::window.clientHeight, 96), 138);
-    EXPECT_EQ(form::pixels(form::window.clientWidth, 144), 553);
+    EXPECT_EQ(form::nearestPixel(form::window.clientWidth, 96), 369);
+    EXPECT_EQ(form::nearestPixel(form::window.clientHeight, 96), 138);
+    EXPECT_EQ(form::nearestPixel(form::window.clientWidth, 144), 553);
 
     // And back, as the engines report places and move the window; a screen left of the
     // primary one has negative places, which round away from zero as positive ones do.

@@ -269,8 +269,8 @@ TEST(Window, ControlsAsDesigned)
     const int dpi = static_cast<int>(GetDpiForWindow(window));
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, form::pixels(form::window.clientWidth, dpi));
-    EXPECT_EQ(client.bottom, form::pixels(form::window.clientHeight, dpi));
+    EXPECT_EQ(client.right, form::nearestPixel(form::window.clientWidth, dpi));
+    EXPECT_EQ(client.bottom, form::nearestPixel(form::window.clientHeight, dpi));
     const std::wstring classes[] = {L"Button", L"Static", L"Edit"};
     for (const auto& design : form::controls) {
         SCOPED_TRACE(design.name);

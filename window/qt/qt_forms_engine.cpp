@@ -156,8 +156,9 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
     palette.setColor(QPalette::Window, colourOf(design.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(form::pixels(design.clientWidth, logicalDpi), form::pixels(design.clientHeight, logicalDpi));
-    move(form::pixels(design.left, logicalDpi), form::pixels(design.top, logicalDpi));
+    setFixedSize(form::nearestPixel(design.clientWidth, logicalDpi),
+                 form::nearestPixel(design.clientHeight, logicalDpi));
+    move(form::nearestPixel(design.left, logicalDpi), form::nearestPixel(design.top, logicalDpi));
 
     form_.Form_Load();
 }
@@ -356,7 +357,7 @@ form::TwipRect QtFormsEngine::controlRect(ControlId control) const
 
 void QtFormsEngine::setClientWidth(int width)
 {
-    const int pixels = form::pixels(width, logicalDpi);
+    const int pixels = form::nearestPixel(width, logicalDpi);
     if (pixels != this->width())
         setFixedSize(pixels, height());
 }

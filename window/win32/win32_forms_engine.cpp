@@ -59,7 +59,8 @@ UINT dpiOf(HWND window)
 // The window's outer rectangle, frame included, for a client area of the given twips.
 RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
 {
-    RECT rect{0, 0, form::pixels(clientWidth, static_cast<int>(dpi)), form::pixels(clientHeight, static_cast<int>(dpi))};
+    const int d = static_cast<int>(dpi);
+    RECT rect{0, 0, form::nearestPixel(clientWidth, d), form::nearestPixel(clientHeight, d)};
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
@@ -125,9 +126,10 @@ Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText,
     // monitor's own once the window exists.
     dpi_ = dpiOf(nullptr);
     const RECT outer = outerFor(clientWidth_, design.clientHeight, dpi_);
+    const int dpi = static_cast<int>(dpi_);
     window_ = CreateWindowExW(windowExStyle, windowClass, wide(design.caption).c_str(), windowStyle,
-                              form::pixels(design.left, static_cast<int>(dpi_)) + outer.left,
-                              form::pixels(design.top, static_cast<int>(dpi_)) + outer.top, outer.right - outer.left,
+                              form::nearestPixel(design.left, dpi) + outer.left,
+                              form::nearestPixel(design.top, dpi) + outer.top, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
     createControls();
     layOut(dpiOf(window_));
