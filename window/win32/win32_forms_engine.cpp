@@ -366,67 +366,99 @@ LRESULT CALLBACK Win32FormsEngine::windowProc(HWND window, UINT message, WPARAM 
 LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK) {
-            // Enter outside the text boxes: it clicks the focused button, as Space does;
-            // neither button is the window's default.
-            if (const ControlDesign* focused = designOf(GetFocus());
-                focused != nullptr && focused->kind == ControlKind::pushButton)
-                form_.click(focused->id);
-            return 0;
-        }
-        if (HIWORD(wParam) == BN_CLICKED && id >= firstControlId &&
-            id < firstControlId + static_cast<int>(form::controls.size()))
-            form_.click(static_cast<ControlId>(id - firstControlId));
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    }
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT: {
-        const ControlDesign* design = designOf(reinterpret_cast<HWND>(lParam));
-        if (design == nullptr || !design->background)
-            break;
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, colourOf(*design->background));
-        SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(controls_[static_cast<std::size_t>(design->id)].background);
-    }
+    case WM_CTLCOLOREDIT:
+        if (const HBRUSH brush = onControlColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
     case WM_SHOWWINDOW:
-        if (wParam != FALSE && !shown_) {
-            // Centred before it first appears, so it never shows elsewhere first.
-            shown_ = true;
-            form_.Form_Resize();
-        }
+        onShowWindow(wParam != FALSE);
         break;
     case WM_SIZE:
-        if (shown_)
-            form_.Form_Resize();
+        onSize();
         return 0;
     case WM_ACTIVATE:
-        // Back to the control that had the focus when the window was left.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            focusBeforeDeactivation_ = GetFocus();
-        } else {
-            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
-                                                         : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+        if (onActivate(LOWORD(wParam) != WA_INACTIVE))
             return 0;
-        }
         break;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        layOut(HIWORD(wParam));
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_DESTROY:
-        window_ = nullptr;
-        PostQuitMessage(0);
+        onDestroy();
         return 0;
     default:
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Win32FormsEngine::onCommand(int id, int notification)
+{
+    if (id == IDOK) {
+        // Enter outside the text boxes: it clicks the focused button, as Space does;
+        // neither button is the window's default.
+        if (const ControlDesign* focused = designOf(GetFocus());
+            focused != nullptr && focused->kind == ControlKind::pushButton)
+            form_.click(focused->id);
+        return;
+    }
+    if (notification == BN_CLICKED && id >= firstControlId &&
+        id < firstControlId + static_cast<int>(form::controls.size()))
+        form_.click(static_cast<ControlId>(id - firstControlId));
+}
+
+HBRUSH Win32FormsEngine::onControlColour(HWND control, HDC dc) const
+{
+    const ControlDesign* design = designOf(control);
+    if (design == nullptr || !design->background)
+        return nullptr;
+    SetBkColor(dc, colourOf(*design->background));
+    SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
+    return controls_[static_cast<std::size_t>(design->id)].background;
+}
+
+void Win32FormsEngine::onShowWindow(bool shown)
+{
+    if (shown && !shown_) {
+        // Centred before it first appears, so it never shows elsewhere first.
+        shown_ = true;
+        form_.Form_Resize();
+    }
+}
+
+void Win32FormsEngine::onSize()
+{
+    if (shown_)
+        form_.Form_Resize();
+}
+
+bool Win32FormsEngine::onActivate(bool active)
+{
+    // Back to the control that had the focus when the window was left.
+    if (!active) {
+        focusBeforeDeactivation_ = GetFocus();
+        return false;
+    }
+    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
+                                                 : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+    return true;
+}
+
+void Win32FormsEngine::onDpiChanged(UINT dpi, const RECT& suggested)
+{
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layOut(dpi);
+}
+
+void Win32FormsEngine::onDestroy()
+{
+    window_ = nullptr;
+    PostQuitMessage(0);
 }
 
 LRESULT CALLBACK Win32FormsEngine::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
