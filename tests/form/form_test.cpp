@@ -66,17 +66,25 @@ TEST(Form, UsageShowsOnePlainBoxAndEnds)
 
 TEST(Form, EnterInEitherFieldComputesAndOtherKeysDoNot)
 {
-    for (const ControlId field : {ControlId::Text1, ControlId::txtDPW}) {
+    using KeyDown = void (form::zol::*)(std::int16_t&, std::int16_t);
+    const struct {
+        ControlId field;
+        KeyDown procedure;
+    } fields[] = {{ControlId::Text1, &form::zol::Text1_KeyDown}, {ControlId::txtDPW, &form::zol::txtDPW_KeyDown}};
+    for (const auto& [field, procedure] : fields) {
         Loaded z{"12/31/1998 /6"};
         z.engine.setText(ControlId::txtDPW, "5");
         for (std::int16_t key : {std::int16_t{27}, std::int16_t{32}, std::int16_t{65}, std::int16_t{10}}) {
-            z.form.keyDown(field, key, 0);
+            z.form.keyDown(field, key);
             EXPECT_EQ(z.line(1), " Work =  292 days ") << "key " << key;
         }
-        for (const std::int16_t shift : {0, 1, 2, 4, 7}) {
+        std::int16_t enter = 13;
+        z.form.keyDown(field, enter);  // as the engines route it
+        EXPECT_EQ(z.line(1), " Work =  244 days ");
+        EXPECT_EQ(enter, 13);
+        for (const std::int16_t shift : {0, 1, 2, 4, 7}) {  // the procedure ignores Shift
             z.engine.setText(form::Label1(1), "");
-            std::int16_t enter = 13;
-            z.form.keyDown(field, enter, shift);
+            (z.form.*procedure)(enter, shift);
             EXPECT_EQ(z.line(1), " Work =  244 days ") << "shift " << shift;
             EXPECT_EQ(enter, 13);  // the key goes on to the text box unchanged
         }
@@ -98,7 +106,7 @@ TEST(Form, ButtonsComputeAndEnd)
     // No further event reaches the procedures once the program has ended.
     z.engine.setText(ControlId::txtDPW, "5");
     std::int16_t enter = 13;
-    z.form.keyDown(ControlId::txtDPW, enter, 0);
+    z.form.keyDown(ControlId::txtDPW, enter);
     z.form.click(ControlId::cmdCompute);
     EXPECT_EQ(z.line(1), " Work =  340 days ");
 }

@@ -88,13 +88,6 @@ std::wstring textOf(HWND handle)
     return buffer;
 }
 
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-std::int16_t shiftState()
-{
-    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-    return static_cast<std::int16_t>((down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0));
-}
-
 Win32FormsEngine* engineOf(HWND window)
 {
     return reinterpret_cast<Win32FormsEngine*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -484,7 +477,7 @@ LRESULT Win32FormsEngine::textBoxMessage(ControlId id, UINT message, WPARAM wPar
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         std::int16_t keycode = static_cast<std::int16_t>(wParam);
-        form_.keyDown(id, keycode, shiftState());
+        form_.keyDown(id, keycode);
         if (form_.ended())
             return 0;
         break;  // the key still reaches the text box
