@@ -412,7 +412,8 @@ TEST_F(KeyboardWindow, EnterWithShiftCtrlOrAltComputesToo)
 TEST_F(KeyboardWindow, AnUnreadableDateWarnsAndKeepsTheLines)
 {
     // One character off the date makes it unreadable; typed back, it reads again.
-    tabTo(ControlId::Text1);
+    tabTo(ControlId::txtDPW);
+    press({VK_SHIFT, VK_TAB});
     ASSERT_TRUE(focusIs(ControlId::Text1));
     press({VK_END});
     press({VK_BACK});
