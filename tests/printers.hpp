@@ -4,6 +4,7 @@
 
 #include "console/answer.hpp"
 #include "daycount/day_count.hpp"
+#include "runtime/number_reader.hpp"
 #include "startup/startup_plan.hpp"
 #include "window/form/forms_engine.hpp"
 
@@ -21,6 +22,13 @@ inline void PrintTo(const Answer& answer, std::ostream* out)
     *out << "status " << answer.status << ", out [" << answer.out << "], err [" << answer.err << "]";
 }
 }  // namespace console
+
+namespace runtime {
+inline void PrintTo(const BeyondDoubleRange& beyond, std::ostream* out)
+{
+    *out << "beyond the double range, " << (beyond.negative ? "below" : "above");
+}
+}  // namespace runtime
 
 namespace startup {
 inline void PrintTo(const InputTexts& inputs, std::ostream* out)
