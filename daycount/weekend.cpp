@@ -111,8 +111,9 @@ std::variant<Weekend, WeekendProblem> readWeekend(std::string_view text)
 
 std::optional<Weekend> weekendForDaysPerWeek(std::string_view daysPerWeekText)
 {
-    const auto daysPerWeek = runtime::readNumber(daysPerWeekText);
-    if (!daysPerWeek)
+    const auto reading = runtime::readNumber(daysPerWeekText);
+    const double* daysPerWeek = std::get_if<double>(&reading);
+    if (daysPerWeek == nullptr)
         return std::nullopt;
     for (int whole = 1; whole <= 7; ++whole)
         if (*daysPerWeek == whole)
