@@ -1,7 +1,5 @@
 #include "window/win32/win32_forms_engine.hpp"
 
-#include <windowsx.h>
-
 #include <cmath>
 #include <utility>
 
@@ -24,8 +22,9 @@ constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog manager sends.
 constexpr int firstControlId = 100;
-// Fires once the window has first been painted: timers come after painting.
-constexpr UINT_PTR screenReaderTimer = 1;
+// Timers come after painting: what they start never holds up the window's first paint.
+constexpr UINT_PTR screenReaderTimer = 1;  // once the window is shown
+constexpr UINT_PTR tooltipTimer = 2;       // once the mouse has come over it
 
 COLORREF colourOf(const form::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
@@ -382,10 +381,9 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onShowWindow(wParam != FALSE);
         break;
     case WM_TIMER:
-        if (wParam != screenReaderTimer)
-            break;
-        onScreenReaderTimer();
-        return 0;
+        if (onTimer(wParam))
+            return 0;
+        break;
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETSCREENREADER)
             descriptions_.annotate(window_);
@@ -395,7 +393,10 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
         descriptions_.annotate(window_);
         break;
     case WM_MOUSEMOVE:
-        onMouseMove(wParam, lParam);
+        if (!tooltipsAsked_) {
+            tooltipsAsked_ = true;
+            SetTimer(window_, tooltipTimer, 0, nullptr);
+        }
         break;
     case WM_SIZE:
         onSize();
@@ -451,20 +452,25 @@ void Win32FormsEngine::onShowWindow(bool shown)
     }
 }
 
-void Win32FormsEngine::onScreenReaderTimer()
+bool Win32FormsEngine::onTimer(UINT_PTR timer)
 {
-    KillTimer(window_, screenReaderTimer);
-    BOOL screenReader = FALSE;
-    if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
-        descriptions_.annotate(window_);
-}
-
-void Win32FormsEngine::onMouseMove(WPARAM buttons, LPARAM where)
-{
-    const DWORD at = GetMessagePos();
-    const MSG mouse{window_, WM_MOUSEMOVE, buttons, where, static_cast<DWORD>(GetMessageTime()),
-                    {GET_X_LPARAM(at), GET_Y_LPARAM(at)}};
+    if (timer != screenReaderTimer && timer != tooltipTimer)
+        return false;
+    KillTimer(window_, timer);
+    if (timer == screenReaderTimer) {
+        BOOL screenReader = FALSE;
+        if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
+            descriptions_.annotate(window_);
+        return true;
+    }
+    // The tooltip is told where the mouse is now; from then on it watches it itself.
+    MSG mouse{window_, WM_MOUSEMOVE, 0, 0, GetTickCount(), {}};
+    GetCursorPos(&mouse.pt);
+    POINT client = mouse.pt;
+    ScreenToClient(window_, &client);
+    mouse.lParam = MAKELPARAM(client.x, client.y);
     descriptions_.mouseOver(window_, mouse);
+    return true;
 }
 
 void Win32FormsEngine::onSize()

@@ -55,8 +55,7 @@ private:
     void onCommand(int id, int notification);
     HBRUSH onControlColour(HWND control, HDC dc) const;  // nullptr: the system's colours
     void onShowWindow(bool shown);
-    void onScreenReaderTimer();  // a screen reader already running reads the descriptions
-    void onMouseMove(WPARAM buttons, LPARAM where);
+    bool onTimer(UINT_PTR timer);  // true when the timer was one of the engine's
     void onSize();
     bool onActivate(bool active);  // true when it gave the focus itself
     void onDpiChanged(UINT dpi, const RECT& suggested);
@@ -78,6 +77,7 @@ private:
     UINT dpi_ = 96;
     int clientWidth_ = form::window.clientWidth;  // twips: the design's, or wider for a long line
     bool shown_ = false;
+    bool tooltipsAsked_ = false;  // the mouse has come over the window
     HWND focusBeforeDeactivation_ = nullptr;
     std::array<Control, form::controls.size()> controls_{};
     ControlDescriptions descriptions_;
