@@ -18,7 +18,7 @@ namespace {
 // The form zol on a fake engine, loaded on 26 January 1998.
 struct Loaded {
     FakeEngine engine;
-    zol form;
+    form::zol form;
 
     explicit Loaded(std::string arguments) : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
     {
@@ -169,7 +169,7 @@ TEST(Form, ResizeCentresOnlyANormalWindow)
     };
     for (const auto& row : rows) {
         FakeEngine engine;
-        zol form(engine, "12/31/1998", [] { return 1998y / January / 26; });
+        form::zol form(engine, "12/31/1998", [] { return 1998y / January / 26; });
         engine.shownState = row.state;
         engine.screen = row.screen;
         engine.outer = row.outer;

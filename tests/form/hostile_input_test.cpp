@@ -22,7 +22,7 @@ struct Outcome {
 
 struct Started {
     FakeEngine engine;
-    zol form;
+    form::zol form;
     explicit Started(std::string arguments) : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
     {
         form.Form_Load();

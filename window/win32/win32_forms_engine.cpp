@@ -1,4 +1,4 @@
-#include "window/win32/zol_window.hpp"
+#include "window/win32/win32_forms_engine.hpp"
 
 #include <cmath>
 #include <utility>
@@ -84,14 +84,14 @@ std::int16_t shiftState()
     return static_cast<std::int16_t>((down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0));
 }
 
-ZolWindow* engineOf(HWND window)
+Win32FormsEngine* engineOf(HWND window)
 {
-    return reinterpret_cast<ZolWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<Win32FormsEngine*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 }  // namespace
 
-ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today)
+Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today)
     : form_(*this, std::move(argumentText), std::move(today))
 {
     const form::WindowDesign& design = form::window;
@@ -99,7 +99,7 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
 
     WNDCLASSEXW windowClassInfo{};
     windowClassInfo.cbSize = sizeof windowClassInfo;
-    windowClassInfo.lpfnWndProc = &ZolWindow::windowProc;
+    windowClassInfo.lpfnWndProc = &Win32FormsEngine::windowProc;
     windowClassInfo.hInstance = instance;
     windowClassInfo.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_ZOL), IMAGE_ICON,
                                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
@@ -125,7 +125,7 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
     form_.Form_Load();
 }
 
-ZolWindow::~ZolWindow()
+Win32FormsEngine::~Win32FormsEngine()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
@@ -140,7 +140,7 @@ ZolWindow::~ZolWindow()
     DeleteObject(windowBrush_);
 }
 
-void ZolWindow::createControls()
+void Win32FormsEngine::createControls()
 {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto make = [&](const ControlDesign& design) {
@@ -174,7 +174,7 @@ void ZolWindow::createControls()
             SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);  // whole texts, however long
             SetWindowLongPtrW(control.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             control.textBoxProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZolWindow::textBoxProc)));
+                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32FormsEngine::textBoxProc)));
         }
     };
     // Made in tab order: the focus moves as the tab indexes say, labels taking none. Each
@@ -187,7 +187,7 @@ void ZolWindow::createControls()
     }
 }
 
-void ZolWindow::layOut(UINT dpi)
+void Win32FormsEngine::layOut(UINT dpi)
 {
     dpi_ = dpi;
     for (HFONT font : {windowFont_, resultFont_})
@@ -208,12 +208,12 @@ void ZolWindow::layOut(UINT dpi)
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-HFONT ZolWindow::fontFor(const ControlDesign& design) const
+HFONT Win32FormsEngine::fontFor(const ControlDesign& design) const
 {
     return design.font == &form::resultFont ? resultFont_ : windowFont_;
 }
 
-void ZolWindow::fitToText(ControlId id)
+void Win32FormsEngine::fitToText(ControlId id)
 {
     // The left and top edges stay where they are. Measured on a memory device context:
     // a window's own would make the display set up a drawable before the window is shown.
@@ -231,7 +231,7 @@ void ZolWindow::fitToText(ControlId id)
     InvalidateRect(handle, nullptr, TRUE);
 }
 
-const ControlDesign* ZolWindow::designOf(HWND handle) const
+const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
 {
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (controls_[i].handle == handle)
@@ -239,7 +239,7 @@ const ControlDesign* ZolWindow::designOf(HWND handle) const
     return nullptr;
 }
 
-int ZolWindow::run()
+int Win32FormsEngine::run()
 {
     if (form_.ended())
         return 0;
@@ -259,7 +259,7 @@ int ZolWindow::run()
     return static_cast<int>(message.wParam);
 }
 
-std::string ZolWindow::text(ControlId control) const
+std::string Win32FormsEngine::text(ControlId control) const
 {
     const HWND handle = controls_[static_cast<std::size_t>(control)].handle;
     const int length = GetWindowTextLengthW(handle);
@@ -269,14 +269,14 @@ std::string ZolWindow::text(ControlId control) const
     return utf8(buffer);
 }
 
-void ZolWindow::setText(ControlId control, std::string_view text)
+void Win32FormsEngine::setText(ControlId control, std::string_view text)
 {
     SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
     if (form::design(control).sizedToText)
         fitToText(control);
 }
 
-void ZolWindow::showMessage(const form::Message& message)
+void Win32FormsEngine::showMessage(const form::Message& message)
 {
     // Owned by the window once it is shown; before that the box stands alone, centred on the screen.
     const UINT icon = message.kind == form::Message::Kind::warning ? MB_ICONWARNING : 0;
@@ -284,13 +284,13 @@ void ZolWindow::showMessage(const form::Message& message)
                 wide(message.title).c_str(), MB_OK | icon);
 }
 
-void ZolWindow::endProgram()
+void Win32FormsEngine::endProgram()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
 }
 
-form::WindowState ZolWindow::state() const
+form::WindowState Win32FormsEngine::state() const
 {
     if (IsIconic(window_))
         return form::WindowState::minimised;
@@ -299,14 +299,14 @@ form::WindowState ZolWindow::state() const
     return form::WindowState::normal;
 }
 
-form::TwipRect ZolWindow::outerRect() const
+form::TwipRect Win32FormsEngine::outerRect() const
 {
     RECT rect{};
     GetWindowRect(window_, &rect);
     return twipsOf(rect, dpi_);
 }
 
-form::TwipRect ZolWindow::screenRect() const
+form::TwipRect Win32FormsEngine::screenRect() const
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -314,14 +314,14 @@ form::TwipRect ZolWindow::screenRect() const
     return twipsOf(monitor.rcMonitor, dpi_);
 }
 
-void ZolWindow::moveTo(float left, float top)
+void Win32FormsEngine::moveTo(float left, float top)
 {
     const int dpi = static_cast<int>(dpi_);
     SetWindowPos(window_, nullptr, form::nearestPixel(left, dpi), form::nearestPixel(top, dpi), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-form::TwipRect ZolWindow::controlRect(ControlId control) const
+form::TwipRect Win32FormsEngine::controlRect(ControlId control) const
 {
     RECT r{};
     GetWindowRect(controls_[static_cast<std::size_t>(control)].handle, &r);
@@ -329,7 +329,7 @@ form::TwipRect ZolWindow::controlRect(ControlId control) const
     return twipsOf(r, dpi_);
 }
 
-void ZolWindow::setClientWidth(int width)
+void Win32FormsEngine::setClientWidth(int width)
 {
     if (width == clientWidth_)
         return;
@@ -337,26 +337,26 @@ void ZolWindow::setClientWidth(int width)
     resizeToClientWidth();
 }
 
-void ZolWindow::resizeToClientWidth()
+void Win32FormsEngine::resizeToClientWidth()
 {
     const RECT outer = outerFor(clientWidth_, form::window.clientHeight, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK ZolWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32FormsEngine::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* engine = static_cast<ZolWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* engine = static_cast<Win32FormsEngine*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         engine->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(engine));
     }
-    if (ZolWindow* engine = engineOf(window); engine != nullptr && engine->window_ == window)
+    if (Win32FormsEngine* engine = engineOf(window); engine != nullptr && engine->window_ == window)
         return engine->handle(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT ZolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
@@ -422,14 +422,14 @@ LRESULT ZolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ZolWindow::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32FormsEngine::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ZolWindow* engine = engineOf(box);
+    Win32FormsEngine* engine = engineOf(box);
     const ControlDesign* design = engine->designOf(box);
     return engine->textBoxMessage(design->id, message, wParam, lParam);
 }
 
-LRESULT ZolWindow::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32FormsEngine::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Control& control = controls_[static_cast<std::size_t>(id)];
     const HWND box = control.handle;

@@ -12,17 +12,18 @@
 
 // The Win32 forms engine: builds the window zol from its design table with native controls,
 // routes the window's messages to the form and does what the form asks of it.
-class ZolWindow final : public form::FormsEngine {
+class Win32FormsEngine final : public form::FormsEngine {
 public:
     // Builds the window (hidden) and loads the form, which runs its start-up from `argumentText`.
-    ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today);
-    ~ZolWindow() override;
-    ZolWindow(const ZolWindow&) = delete;
-    ZolWindow& operator=(const ZolWindow&) = delete;
+    Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today);
+    ~Win32FormsEngine() override;
+    Win32FormsEngine(const Win32FormsEngine&) = delete;
+    Win32FormsEngine& operator=(const Win32FormsEngine&) = delete;
 
-    [[nodiscard]] zol& form() { return form_; }
+    [[nodiscard]] form::zol& form() { return form_; }
 
-    // Shows the window and runs the message loop until the program ends; returns its status.
+    // Shows the window and runs the message loop until the program ends; returns its exit
+    // status. A start that only showed the usage ends at once, the window never shown.
     int run();
 
     [[nodiscard]] std::string text(form::ControlId control) const override;
@@ -65,5 +66,5 @@ private:
     bool shown_ = false;
     HWND focusBeforeDeactivation_ = nullptr;
     std::array<Control, form::controls.size()> controls_{};
-    zol form_;
+    form::zol form_;
 };
