@@ -10,8 +10,9 @@
 // place once the client is mapped inside a frame of its size, and each place the manager
 // tells the client of afterwards (a synthetic ConfigureNotify). Ends once the window has
 // been mapped and nothing has happened for --settle ms (default 1000), and exits 0 when
-// every such place was centred on the screen (within half a pixel), 1 when one was not,
-// 2 when no such window was mapped in --timeout ms.
+// every such place was centred on the screen (within half a pixel), 3 when the last one
+// was but one before it was not, 1 when the last one was not, 2 when no such window was
+// mapped in --timeout ms.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -91,6 +92,7 @@ private:
     bool mapped_ = false;
     std::optional<Place> lastPlace_;
     bool allCentred_ = true;
+    bool lastCentred_ = false;
     int places_ = 0;
 };
 
@@ -212,6 +214,7 @@ void Watcher::notePlace(const char* cause, std::optional<std::pair<int, int>> cl
     ++places_;
     const bool isCentred = centred(*place);
     allCentred_ = allCentred_ && isCentred;
+    lastCentred_ = isCentred;
     std::printf("%8.1f ms  outer %dx%d at %d,%d%s (after %s)\n", msSinceStart(), place->width, place->height,
                 place->left, place->top, isCentred ? ", centred" : ", NOT centred", cause);
     std::fflush(stdout);
@@ -385,8 +388,10 @@ int Watcher::run()
         return 2;
     }
     std::printf("settled after %d outer place(s): %s\n", places_,
-                allCentred_ ? "every one centred" : "NOT every one centred");
-    return allCentred_ ? 0 : 1;
+                allCentred_    ? "every one centred"
+                : lastCentred_ ? "centred in the end, NOT on the way"
+                               : "NOT centred in the end");
+    return allCentred_ ? 0 : lastCentred_ ? 3 : 1;
 }
 
 }  // namespace
