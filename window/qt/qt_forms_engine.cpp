@@ -26,6 +26,7 @@
 #include "runtime/text_ops.hpp"
 #include "window/form/pixels.hpp"
 #include "window/qt/x11_frame.hpp"
+#include "window/qt/x11_identity.hpp"
 
 // The icon as pixels: taken without an image parser or plugin.
 #include "window/icons/zol_pixels.hpp"
@@ -408,9 +409,13 @@ void QtFormsEngine::resizeEvent(QResizeEvent* event)
 
 void QtFormsEngine::setVisible(bool visible)
 {
-    // The first show maps the window: its frame is asked for, or arranged for, around that.
-    if (x11Frame_ != nullptr && visible && !isVisible())
+    // The first show maps the window: its frame is asked for, or arranged for, around that,
+    // and the desktop is told what the window is before it first looks.
+    if (x11Frame_ != nullptr && visible && !shownBefore_) {
         x11Frame_->beforeFirstMapping();
+        tellX11Desktop(*this);
+    }
+    shownBefore_ = shownBefore_ || visible;
     QWidget::setVisible(visible);
     if (x11Frame_ != nullptr)
         x11Frame_->afterFirstMapping();

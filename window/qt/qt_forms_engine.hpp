@@ -64,5 +64,6 @@ private:
     MessageSink messages_;
     std::unique_ptr<X11Frame> x11Frame_;  // on X11 only
     QMargins centredFrame_;  // the frame the window was last centred with
+    bool shownBefore_ = false;
     form::zol form_;
 };

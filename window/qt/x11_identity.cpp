@@ -1,0 +1,47 @@
+#include "window/qt/x11_identity.hpp"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "window/icons/zol_icon_sizes.hpp"
+
+void tellX11Desktop(QWidget& window)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
+    xcb_connection_t* connection = x11->connection();
+    constexpr std::array<std::string_view, 4> names{"_NET_WM_ICON", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID",
+                                                    "UTF8_STRING"};
+    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+    std::array<xcb_atom_t, names.size()> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        if (!reply)
+            return;
+        atoms[i] = reply->atom;
+    }
+    const auto [icon, kdeDesktopFile, gtkApplicationId, utf8] = atoms;
+    const auto xWindow = static_cast<xcb_window_t>(window.winId());
+
+    const QByteArray entry = QGuiApplication::desktopFileName().toUtf8();
+    if (!entry.isEmpty())
+        for (const xcb_atom_t property : {kdeDesktopFile, gtkApplicationId})
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xWindow, property, utf8, 8,
+                                static_cast<std::uint32_t>(entry.size()), entry.constData());
+    // After the 32 pixels Qt has put there: the property holds one image after another.
+    for (const auto image : zolIconSizes)
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, xWindow, icon, XCB_ATOM_CARDINAL, 32,
+                            static_cast<std::uint32_t>(image.size()), image.data());
+    xcb_flush(connection);
+}
