@@ -5,6 +5,7 @@
 #include "acceptance/start_rows.hpp"
 #include "fake_engine.hpp"
 #include "startup/usage_message.hpp"
+#include "window/form/access_keys.hpp"
 #include "window/form/centring.hpp"
 #include "window/form/pixels.hpp"
 #include "window/form/zol.hpp"
@@ -213,4 +214,18 @@ TEST(Form, DesignTwipsBecomePixelsAtTheScreensResolution)
     EXPECT_EQ(form::nearestPixel(4927.5f, 96), 329);
     EXPECT_EQ(form::nearestPixel(-7.5f, 96), -1);
     EXPECT_EQ(form::nearestPixel(4927.5f, 144), 493);
+}
+
+TEST(Form, AccessKeysAreTheMarkedLettersInEitherCase)
+{
+    const struct {
+        char letter;
+        std::optional<ControlId> owner;
+    } rows[] = {
+        {'c', ControlId::cmdCompute}, {'C', ControlId::cmdCompute}, {'x', ControlId::Command1},
+        {'X', ControlId::Command1},   {'e', std::nullopt},          {'q', std::nullopt},
+        {'&', std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(form::accessKeyOwner(row.letter), row.owner) << row.letter;
 }

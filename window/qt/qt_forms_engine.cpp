@@ -24,7 +24,9 @@
 #include <utility>
 
 #include "runtime/text_ops.hpp"
+#include "window/form/access_keys.hpp"
 #include "window/form/pixels.hpp"
+#include "window/qt/access_letter.hpp"
 #include "window/qt/x11_frame.hpp"
 #include "window/qt/x11_identity.hpp"
 
@@ -206,7 +208,7 @@ void QtFormsEngine::makeControls()
     }
     for (const ControlDesign& control : form::controls) {
         QWidget* widget = this->control(control.id);
-        if (control.kind == ControlKind::textBox)
+        if (control.kind != ControlKind::label)  // the controls that take the keyboard
             widget->installEventFilter(this);
         if (control.kind == ControlKind::pushButton)
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
@@ -376,15 +378,33 @@ bool QtFormsEngine::eventFilter(QObject* watched, QEvent* event)
     if (controls_[0] == nullptr)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
         for (const ControlDesign& control : form::controls)
-            if (watched == this->control(control.id)) {
-                const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (control.kind == ControlKind::textBox && watched == this->control(control.id)) {
                 std::int16_t keycode = keyCodeOf(key);
                 form_.keyDown(control.id, keycode, shiftStateOf(key));
                 break;
             }
+        if (takenAsAltCombination(watched, key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);  // the key still reaches the text box
+}
+
+// Alt and a letter is an access key by the key's letter whatever the layout (see
+// accessLetterOf); Qt's own matching, which comes first, finds it only where some layout
+// of the keyboard has the Latin letter. In a field an Alt combination types nothing, as on
+// Windows; AltGr is not Alt, and types what the layout puts there.
+bool QtFormsEngine::takenAsAltCombination(QObject* watched, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier)
+        return false;
+    if (const auto letter = accessLetterOf(key))
+        if (const auto owner = form::accessKeyOwner(*letter)) {
+            static_cast<QPushButton*>(control(*owner))->animateClick();  // as Qt clicks on its access keys
+            return true;
+        }
+    return qobject_cast<QLineEdit*>(watched) != nullptr && !key.text().isEmpty() && key.text().front().isPrint();
 }
 
 void QtFormsEngine::showEvent(QShowEvent* event)

@@ -57,6 +57,7 @@ private:
     [[nodiscard]] QMargins frameMargins() const;
     [[nodiscard]] QRect outerPixels() const;
     void frameChanged();
+    bool takenAsAltCombination(QObject* watched, const class QKeyEvent& key);
     void fitToText(class QLabel* label);
     void makeControls();
 
