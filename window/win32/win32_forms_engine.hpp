@@ -49,6 +49,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT textBoxMessage(form::ControlId id, UINT message, WPARAM wParam, LPARAM lParam);
 
+    bool clickedByAccessKey(const MSG& message);
     void createControls();
     void layOut(UINT dpi);
     void resizeToClientWidth();  // keeps the top-left corner
