@@ -5,12 +5,30 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "window/icons/zol_icon_sizes.hpp"
+
+namespace {
+
+// The whole pages of an image that has been sent: they are read once, and go back to the
+// file they came from instead of staying in memory.
+void letGo(std::span<const std::uint32_t> image)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(image.data()) + page - 1) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(image.data() + image.size()) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
+
+}  // namespace
 
 void tellX11Desktop(QWidget& window)
 {
@@ -43,5 +61,7 @@ void tellX11Desktop(QWidget& window)
     for (const auto image : zolIconSizes)
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, xWindow, icon, XCB_ATOM_CARDINAL, 32,
                             static_cast<std::uint32_t>(image.size()), image.data());
-    xcb_flush(connection);
+    xcb_flush(connection);  // written out: the images are no longer read
+    for (const auto image : zolIconSizes)
+        letGo(image);
 }
