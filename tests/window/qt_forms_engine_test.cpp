@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "acceptance/start_rows.hpp"
+#include "window/form/pixels.hpp"
 #include "window/qt/qt_forms_engine.hpp"
 
 using namespace std::chrono;
 using form::Message;
 
 Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(form::ControlId)
 
 namespace {
 
@@ -88,31 +90,29 @@ private slots:
     void centresWhenShownAndRestored();
 };
 
+// Each control where the form's own conversion puts it at Qt's 96 dpi; the result lines
+// follow their text and have a test of their own.
 void QtFormsEngineTest::controlsAreLaidOutAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Command1") << "Command1" << "E&xit" << QRect(288, 92, 65, 33);
-    QTest::newRow("Text1") << "Text1" << "8/16/1996" << QRect(16, 104, 81, 19);
-    QTest::newRow("Label2") << "Label2" << "Last Date" << QRect(16, 88, 65, 16);
-    QTest::newRow("txtDPW") << "txtDPW" << "5" << QRect(104, 104, 65, 19);
-    QTest::newRow("Label3") << "Label3" << "Days/Week" << QRect(104, 88, 73, 16);
-    QTest::newRow("cmdCompute") << "cmdCompute" << "&Compute" << QRect(216, 92, 65, 33);
+    QTest::addColumn<form::ControlId>("control");
+    for (const form::ControlDesign& design : form::controls)
+        if (!design.sizedToText)
+            QTest::newRow(design.name.data()) << design.id;
 }
 
 void QtFormsEngineTest::controlsAreLaidOutAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
+    QFETCH(form::ControlId, control);
+    const form::ControlDesign& design = form::design(control);
     Fixture f(" ");  // blanks only: the design texts stay
-    auto* widget = f.window->findChild<QWidget*>(name);
+    auto* widget = f.window->findChild<QWidget*>(qs(design.name));
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->property("text").toString(), text);
+    const form::PixelRect want = form::pixelRect(design, 96);
+    QCOMPARE(widget->geometry(), QRect(want.left, want.top, want.width, want.height));
+    QCOMPARE(widget->property("text").toString(), qs(design.text));
     QCOMPARE(f.window->windowTitle(), QString("ZOL"));
-    QCOMPARE(f.window->size(), QSize(369, 138));
+    QCOMPARE(f.window->size(), QSize(form::nearestPixel(form::window.clientWidth, 96),
+                                     form::nearestPixel(form::window.clientHeight, 96)));
 }
 
 void QtFormsEngineTest::startsFromTheArguments_data()

@@ -101,10 +101,11 @@ void zol::click(ControlId control)
         Command1_Click();
 }
 
-void zol::keyDown(ControlId control, std::int16_t& keycode, std::int16_t shift)
+void zol::keyDown(ControlId control, std::int16_t& keycode)
 {
     if (ended_)
         return;
+    constexpr std::int16_t shift = 0;
     if (control == ControlId::Text1)
         Text1_KeyDown(keycode, shift);
     else if (control == ControlId::txtDPW)

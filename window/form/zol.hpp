@@ -24,9 +24,10 @@ public:
     void Text1_KeyDown(std::int16_t& keycode, std::int16_t shift);
     void txtDPW_KeyDown(std::int16_t& keycode, std::int16_t shift);
 
-    // Routing for the engines: the click or key-down event of a control.
+    // Routing for the engines: the click or key-down event of a control. The engines tell
+    // no Shift state: both key procedures ignore it, and are given none (0).
     void click(ControlId control);
-    void keyDown(ControlId control, std::int16_t& keycode, std::int16_t shift);
+    void keyDown(ControlId control, std::int16_t& keycode);
 
     // True once the program has been told to end (usage shown, or Exit clicked).
     [[nodiscard]] bool ended() const { return ended_; }

@@ -116,22 +116,12 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent)
     return widget;
 }
 
-// The key code as event procedures see it: 13 for either Enter key.
+// The key code as the event procedures read it: 13 for either Enter key. They look for
+// Enter alone, and Qt's key codes are not Windows ones, so any other key is given as 0.
 std::int16_t keyCodeOf(const QKeyEvent& event)
 {
     const int key = event.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return 13;
-    return key > 0 && key < 0x8000 ? static_cast<std::int16_t>(key) : 0;
-}
-
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-std::int16_t shiftStateOf(const QKeyEvent& event)
-{
-    const auto modifiers = event.modifiers();
-    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-                                     (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-                                     (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+    return key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;
 }
 
 form::TwipRect twipsOf(const QRect& r)
@@ -160,8 +150,9 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
     palette.setColor(QPalette::Window, colourOf(design.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(form::pixels(design.clientWidth, logicalDpi), form::pixels(design.clientHeight, logicalDpi));
-    move(form::pixels(design.left, logicalDpi), form::pixels(design.top, logicalDpi));
+    setFixedSize(form::nearestPixel(design.clientWidth, logicalDpi),
+                 form::nearestPixel(design.clientHeight, logicalDpi));
+    move(form::nearestPixel(design.left, logicalDpi), form::nearestPixel(design.top, logicalDpi));
 
     form_.Form_Load();
 }
@@ -231,9 +222,7 @@ std::string QtFormsEngine::text(ControlId control) const
         return std::string(form::design(control).text);
     if (const auto* box = qobject_cast<const QLineEdit*>(widget))
         return box->text().toStdString();
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text().toStdString();
-    return static_cast<const QPushButton*>(widget)->text().toStdString();
+    return static_cast<const QLabel*>(widget)->text().toStdString();  // a result line
 }
 
 void QtFormsEngine::setText(ControlId control, std::string_view text)
@@ -368,7 +357,7 @@ form::TwipRect QtFormsEngine::controlRect(ControlId control) const
 
 void QtFormsEngine::setClientWidth(int width)
 {
-    const int pixels = form::pixels(width, logicalDpi);
+    const int pixels = form::nearestPixel(width, logicalDpi);
     if (pixels != this->width())
         setFixedSize(pixels, height());
 }
@@ -382,7 +371,7 @@ bool QtFormsEngine::eventFilter(QObject* watched, QEvent* event)
         for (const ControlDesign& control : form::controls)
             if (control.kind == ControlKind::textBox && watched == this->control(control.id)) {
                 std::int16_t keycode = keyCodeOf(key);
-                form_.keyDown(control.id, keycode, shiftStateOf(key));
+                form_.keyDown(control.id, keycode);
                 break;
             }
         if (takenAsAltCombination(watched, key))

@@ -60,7 +60,8 @@ UINT dpiOf(HWND window)
 // The window's outer rectangle, frame included, for a client area of the given twips.
 RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
 {
-    RECT rect{0, 0, form::pixels(clientWidth, static_cast<int>(dpi)), form::pixels(clientHeight, static_cast<int>(dpi))};
+    const int d = static_cast<int>(dpi);
+    RECT rect{0, 0, form::nearestPixel(clientWidth, d), form::nearestPixel(clientHeight, d)};
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
@@ -78,11 +79,14 @@ form::TwipRect twipsOf(const RECT& r, UINT dpi)
             form::twips(r.bottom - r.top, d)};
 }
 
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-std::int16_t shiftState()
+// A control's text as the control holds it, in UTF-16.
+std::wstring textOf(HWND handle)
 {
-    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-    return static_cast<std::int16_t>((down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0));
+    const int length = GetWindowTextLengthW(handle);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return buffer;
 }
 
 Win32FormsEngine* engineOf(HWND window)
@@ -116,9 +120,10 @@ Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText,
     // monitor's own once the window exists.
     dpi_ = dpiOf(nullptr);
     const RECT outer = outerFor(clientWidth_, design.clientHeight, dpi_);
+    const int dpi = static_cast<int>(dpi_);
     window_ = CreateWindowExW(windowExStyle, windowClass, wide(design.caption).c_str(), windowStyle,
-                              form::pixels(design.left, static_cast<int>(dpi_)) + outer.left,
-                              form::pixels(design.top, static_cast<int>(dpi_)) + outer.top, outer.right - outer.left,
+                              form::nearestPixel(design.left, dpi) + outer.left,
+                              form::nearestPixel(design.top, dpi) + outer.top, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
     createControls();
     layOut(dpiOf(window_));
@@ -204,7 +209,7 @@ void Win32FormsEngine::layOut(UINT dpi)
         const form::PixelRect r = form::pixelRect(design, static_cast<int>(dpi));
         SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.sizedToText)
-            fitToText(design.id);
+            fitToText(design.id, textOf(handle));
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
@@ -214,17 +219,16 @@ HFONT Win32FormsEngine::fontFor(const ControlDesign& design) const
     return design.font == &form::resultFont ? resultFont_ : windowFont_;
 }
 
-void Win32FormsEngine::fitToText(ControlId id)
+void Win32FormsEngine::fitToText(ControlId id, std::wstring_view text)
 {
     // The left and top edges stay where they are. Measured on a memory device context:
     // a window's own would make the display set up a drawable before the window is shown.
     const HWND handle = controls_[static_cast<std::size_t>(id)].handle;
-    const std::wstring text = wide(this->text(id));
     if (measuring_ == nullptr)
         measuring_ = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(measuring_, fontFor(form::design(id)));
     SIZE extent{};
-    GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measuring_, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuring_, &metrics);
     SelectObject(measuring_, previous);
@@ -282,19 +286,15 @@ bool Win32FormsEngine::clickedByAccessKey(const MSG& message)
 
 std::string Win32FormsEngine::text(ControlId control) const
 {
-    const HWND handle = controls_[static_cast<std::size_t>(control)].handle;
-    const int length = GetWindowTextLengthW(handle);
-    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
-    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return utf8(buffer);
+    return utf8(textOf(controls_[static_cast<std::size_t>(control)].handle));
 }
 
 void Win32FormsEngine::setText(ControlId control, std::string_view text)
 {
-    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
+    const std::wstring shown = wide(text);
+    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, shown.c_str());
     if (form::design(control).sizedToText)
-        fitToText(control);
+        fitToText(control, shown);
 }
 
 void Win32FormsEngine::showMessage(const form::Message& message)
@@ -380,67 +380,99 @@ LRESULT CALLBACK Win32FormsEngine::windowProc(HWND window, UINT message, WPARAM 
 LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK) {
-            // Enter outside the text boxes: it clicks the focused button, as Space does;
-            // neither button is the window's default.
-            if (const ControlDesign* focused = designOf(GetFocus());
-                focused != nullptr && focused->kind == ControlKind::pushButton)
-                form_.click(focused->id);
-            return 0;
-        }
-        if (HIWORD(wParam) == BN_CLICKED && id >= firstControlId &&
-            id < firstControlId + static_cast<int>(form::controls.size()))
-            form_.click(static_cast<ControlId>(id - firstControlId));
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    }
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT: {
-        const ControlDesign* design = designOf(reinterpret_cast<HWND>(lParam));
-        if (design == nullptr || !design->background)
-            break;
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, colourOf(*design->background));
-        SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(controls_[static_cast<std::size_t>(design->id)].background);
-    }
+    case WM_CTLCOLOREDIT:
+        if (const HBRUSH brush = onControlColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
     case WM_SHOWWINDOW:
-        if (wParam != FALSE && !shown_) {
-            // Centred before it first appears, so it never shows elsewhere first.
-            shown_ = true;
-            form_.Form_Resize();
-        }
+        onShowWindow(wParam != FALSE);
         break;
     case WM_SIZE:
-        if (shown_)
-            form_.Form_Resize();
+        onSize();
         return 0;
     case WM_ACTIVATE:
-        // Back to the control that had the focus when the window was left.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            focusBeforeDeactivation_ = GetFocus();
-        } else {
-            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
-                                                         : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+        if (onActivate(LOWORD(wParam) != WA_INACTIVE))
             return 0;
-        }
         break;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        layOut(HIWORD(wParam));
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_DESTROY:
-        window_ = nullptr;
-        PostQuitMessage(0);
+        onDestroy();
         return 0;
     default:
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void Win32FormsEngine::onCommand(int id, int notification)
+{
+    if (id == IDOK) {
+        // Enter outside the text boxes: it clicks the focused button, as Space does;
+        // neither button is the window's default.
+        if (const ControlDesign* focused = designOf(GetFocus());
+            focused != nullptr && focused->kind == ControlKind::pushButton)
+            form_.click(focused->id);
+        return;
+    }
+    if (notification == BN_CLICKED && id >= firstControlId &&
+        id < firstControlId + static_cast<int>(form::controls.size()))
+        form_.click(static_cast<ControlId>(id - firstControlId));
+}
+
+HBRUSH Win32FormsEngine::onControlColour(HWND control, HDC dc) const
+{
+    const ControlDesign* design = designOf(control);
+    if (design == nullptr || !design->background)
+        return nullptr;
+    SetBkColor(dc, colourOf(*design->background));
+    SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
+    return controls_[static_cast<std::size_t>(design->id)].background;
+}
+
+void Win32FormsEngine::onShowWindow(bool shown)
+{
+    if (shown && !shown_) {
+        // Centred before it first appears, so it never shows elsewhere first.
+        shown_ = true;
+        form_.Form_Resize();
+    }
+}
+
+void Win32FormsEngine::onSize()
+{
+    if (shown_)
+        form_.Form_Resize();
+}
+
+bool Win32FormsEngine::onActivate(bool active)
+{
+    // Back to the control that had the focus when the window was left.
+    if (!active) {
+        focusBeforeDeactivation_ = GetFocus();
+        return false;
+    }
+    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
+                                                 : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+    return true;
+}
+
+void Win32FormsEngine::onDpiChanged(UINT dpi, const RECT& suggested)
+{
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layOut(dpi);
+}
+
+void Win32FormsEngine::onDestroy()
+{
+    window_ = nullptr;
+    PostQuitMessage(0);
 }
 
 LRESULT CALLBACK Win32FormsEngine::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
@@ -466,7 +498,7 @@ LRESULT Win32FormsEngine::textBoxMessage(ControlId id, UINT message, WPARAM wPar
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         std::int16_t keycode = static_cast<std::int16_t>(wParam);
-        form_.keyDown(id, keycode, shiftState());
+        form_.keyDown(id, keycode);
         if (form_.ended())
             return 0;
         break;  // the key still reaches the text box

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "window/form/forms_engine.hpp"
 #include "window/form/zol.hpp"
@@ -47,13 +48,21 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's messages, one handler each.
+    void onCommand(int id, int notification);
+    HBRUSH onControlColour(HWND control, HDC dc) const;  // nullptr: the system's colours
+    void onShowWindow(bool shown);
+    void onSize();
+    bool onActivate(bool active);  // true when it gave the focus itself
+    void onDpiChanged(UINT dpi, const RECT& suggested);
+    void onDestroy();
     LRESULT textBoxMessage(form::ControlId id, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool clickedByAccessKey(const MSG& message);
     void createControls();
     void layOut(UINT dpi);
     void resizeToClientWidth();  // keeps the top-left corner
-    void fitToText(form::ControlId id);
+    void fitToText(form::ControlId id, std::wstring_view text);
     HFONT fontFor(const form::ControlDesign& design) const;
     const form::ControlDesign* designOf(HWND handle) const;
 
