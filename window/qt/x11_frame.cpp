@@ -10,35 +10,19 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
-#include <string_view>
 #include <thread>
 
-namespace {
+#include "window/qt/x11_atoms.hpp"
 
-template <class Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+namespace {
 
 // WM_NORMAL_HINTS (ICCCM 4.1.2.3): 18 fields, the flags first and the gravity last.
 constexpr std::uint32_t hintFields = 18;
 constexpr std::uint32_t gravityField = 17;
 constexpr std::uint32_t gravityGiven = 1u << 9;  // PWinGravity
 
-template <std::size_t count>
-std::array<xcb_atom_t, count> atomsNamed(xcb_connection_t* connection, const std::array<std::string_view, count>& names)
-{
-    // Asked for together, in one round trip to the server.
-    std::array<xcb_intern_atom_cookie_t, count> cookies{};
-    for (std::size_t i = 0; i < count; ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
-    std::array<xcb_atom_t, count> atoms{};
-    for (std::size_t i = 0; i < count; ++i) {
-        const Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return atoms;
-}
-
-Owned<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                                         std::uint32_t longs)
+OwnedReply<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                              std::uint32_t longs)
 {
     return {xcb_get_property_reply(connection,
                                    xcb_get_property(connection, 0, window, name, XCB_ATOM_ANY, 0, longs), nullptr),

@@ -8,12 +8,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
+#include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "window/icons/zol_icon_sizes.hpp"
+#include "window/qt/x11_atoms.hpp"
 
 namespace {
 
@@ -36,19 +36,10 @@ void tellX11Desktop(QWidget& window)
     if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
     xcb_connection_t* connection = x11->connection();
-    constexpr std::array<std::string_view, 4> names{"_NET_WM_ICON", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID",
-                                                    "UTF8_STRING"};
-    std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
-    std::array<xcb_atom_t, names.size()> atoms{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-        if (!reply)
-            return;
-        atoms[i] = reply->atom;
-    }
+    const auto atoms = atomsNamed<4>(
+        connection, {"_NET_WM_ICON", "_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID", "UTF8_STRING"});
+    if (std::find(atoms.begin(), atoms.end(), xcb_atom_t{XCB_ATOM_NONE}) != atoms.end())
+        return;
     const auto [icon, kdeDesktopFile, gtkApplicationId, utf8] = atoms;
     const auto xWindow = static_cast<xcb_window_t>(window.winId());
 
