@@ -1,10 +1,22 @@
 #pragma once
+#include <QGuiApplication>
+
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+
+// Qt's connection to the X server; null when Qt is not on xcb (offscreen, for one, offers
+// the X11 interface without a connection).
+inline xcb_connection_t* qtX11Connection()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return nullptr;
+    return x11->connection();
+}
 
 // A reply from the X server, freed as libxcb wants.
 template <class Reply> using OwnedReply = std::unique_ptr<Reply, decltype(&std::free)>;

@@ -39,12 +39,10 @@ struct X11Frame::Atoms {
 
 std::unique_ptr<X11Frame> X11Frame::follow(QWidget& window, Listener listener)
 {
-    // Only on xcb: another platform may offer the interface (offscreen does) without a
-    // connection to an X server.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
+    xcb_connection_t* connection = qtX11Connection();
+    if (connection == nullptr)
         return nullptr;
-    return std::unique_ptr<X11Frame>(new X11Frame(window, std::move(listener), x11->connection()));
+    return std::unique_ptr<X11Frame>(new X11Frame(window, std::move(listener), connection));
 }
 
 X11Frame::X11Frame(QWidget& window, Listener listener, xcb_connection_t* connection)
