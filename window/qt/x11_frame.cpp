@@ -101,7 +101,8 @@ void X11Frame::beforeFirstMapping()
         }
     }
     // Nobody else is served until the window has its gravity: the manager must not read its
-    // hints in between Qt's writing them and the gravity being set.
+    // hints in between Qt's writing them and the gravity being set. (Xwayland serves its
+    // compositor all the same, and there KWin now and then reads them first.)
     xcb_grab_server(connection_);
     holdingServer_ = true;
 }
