@@ -10,7 +10,7 @@
 #include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
-#include "window/qt/zol_window.hpp"
+#include "window/qt/qt_forms_engine.hpp"
 
 namespace {
 
@@ -88,9 +88,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     fontConfig.finish();
 
-    ZolWindow window(arguments, runtime::localDate);
-    if (window.form().ended())
-        return 0;
-    window.show();
-    return QApplication::exec();
+    QtFormsEngine engine(arguments, runtime::localDate);
+    return engine.run();
 }

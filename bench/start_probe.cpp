@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -44,6 +45,40 @@ long privateDirtyKiB(pid_t pid)
     return total;
 }
 
+// When the first window was mapped and the screen last changed after it; either is the
+// zero time point when it did not happen within the patience.
+struct StartTimes {
+    Clock::time_point mapped;
+    Clock::time_point painted;
+};
+
+StartTimes watchStart(Display* display, Damage damage, int damageEvent, Clock::time_point start)
+{
+    StartTimes times;
+    const int connection = ConnectionNumber(display);
+    while (true) {
+        const auto now = Clock::now();
+        if (now - start > patience)
+            break;
+        if (times.mapped != Clock::time_point{} && now - std::max(times.mapped, times.painted) > quietSpell)
+            break;
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && times.mapped == Clock::time_point{}) {
+                times.mapped = Clock::now();
+            } else if (event.type == damageEvent + XDamageNotify) {
+                if (times.mapped != Clock::time_point{})
+                    times.painted = Clock::now();
+                XDamageSubtract(display, damage, None, None);
+            }
+        }
+        pollfd fd{connection, POLLIN, 0};
+        poll(&fd, 1, 10);
+    }
+    return times;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -72,29 +107,7 @@ int main(int argc, char* argv[])
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    auto mapped = Clock::time_point{};
-    auto painted = Clock::time_point{};
-    const int connection = ConnectionNumber(display);
-    while (true) {
-        const auto now = Clock::now();
-        if (now - start > patience)
-            break;
-        if (mapped != Clock::time_point{} && now - std::max(mapped, painted) > quietSpell)
-            break;
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && mapped == Clock::time_point{}) {
-                mapped = Clock::now();
-            } else if (event.type == damageEvent + XDamageNotify) {
-                if (mapped != Clock::time_point{})
-                    painted = Clock::now();
-                XDamageSubtract(display, damage, None, None);
-            }
-        }
-        pollfd fd{connection, POLLIN, 0};
-        poll(&fd, 1, 10);
-    }
+    auto [mapped, painted] = watchStart(display, damage, damageEvent, start);
     const long dirty = privateDirtyKiB(child);
     kill(child, SIGTERM);
     int status = 0;

@@ -19,15 +19,16 @@ CountsOutcome computeCounts(std::string_view lastDateText, std::string_view days
     const double dayCount =
         static_cast<double>((sys_days{std::get<year_month_day>(lastDate)} - sys_days{today}).count()) + 1;
 
-    const auto daysPerWeek = runtime::readNumber(daysPerWeekText);
-    if (!daysPerWeek)
-        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, runtime::readsNegative(daysPerWeekText))};
-    const double daysOffPerWeek = 7 - *daysPerWeek;
+    const auto reading = runtime::readNumber(daysPerWeekText);
+    if (const auto* beyond = std::get_if<runtime::BeyondDoubleRange>(&reading))
+        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, beyond->negative)};
+    const double daysPerWeek = std::get<double>(reading);
+    const double daysOffPerWeek = 7 - daysPerWeek;
 
     const auto wholeWeeks = static_cast<std::int32_t>(dayCount) / 7;  // truncates toward zero
     const auto idleAllowance = runtime::nearestSingle(wholeWeeks * daysOffPerWeek);
     if (!idleAllowance)  // more days off than a single holds: the days per week is far from 0 to 7
-        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, *daysPerWeek < 0)};
+        return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, daysPerWeek < 0)};
 
     return DayCounts{dayCount, wholeWeeks, *idleAllowance, dayCount - static_cast<double>(*idleAllowance)};
 }

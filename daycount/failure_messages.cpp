@@ -40,23 +40,28 @@ std::string quoted(std::string_view text)
     return shown + '"';
 }
 
+// What is wrong with the last date, in one sentence.
+std::string lastDateProblem(std::string_view lastDateText, runtime::DateProblem problem)
+{
+    using runtime::DateProblem;
+    if (lastDateText.find_first_not_of(" \t") == std::string_view::npos)
+        return "The last date is empty.";
+    switch (problem) {
+    case DateProblem::yearNotFourDigits:
+        return "The year of the last date " + quoted(lastDateText) + " must have four digits.";
+    case DateProblem::noSuchDate:
+        return quoted(lastDateText) + " is not a day of the calendar.";
+    case DateProblem::notADate:
+        break;
+    }
+    return quoted(lastDateText) + " is not a date.";
+}
+
 }  // namespace
 
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem)
 {
-    using runtime::DateProblem;
-    if (lastDateText.find_first_not_of(" \t") == std::string_view::npos)
-        return "The last date is empty.\n" + std::string(wantedDate);
-    switch (problem) {
-    case DateProblem::yearNotFourDigits:
-        return "The year of the last date " + quoted(lastDateText) +
-               " must have four digits.\nType the last date as month/day/year, for example 12/31/1998.";
-    case DateProblem::noSuchDate:
-        return quoted(lastDateText) + " is not a day of the calendar.\n" + std::string(wantedDate);
-    case DateProblem::notADate:
-        break;
-    }
-    return quoted(lastDateText) + " is not a date.\n" + std::string(wantedDate);
+    return lastDateProblem(lastDateText, problem) + '\n' + std::string(wantedDate);
 }
 
 std::string daysPerWeekOutOfRangeMessage(std::string_view daysPerWeekText, bool negative)

@@ -9,8 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto value = runtime::readNumber(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (value)
+    const auto reading = runtime::readNumber(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (const double* value = std::get_if<double>(&reading))
         FUZZ_CHECK(std::isfinite(*value));
     return 0;
 }

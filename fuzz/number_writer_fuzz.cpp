@@ -20,8 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(value))
         return 0;
     FUZZ_CHECK(text.size() <= 22);
-    const auto back = runtime::readNumber(text);
-    FUZZ_CHECK(back.has_value());
+    const auto reading = runtime::readNumber(text);
+    const double* back = std::get_if<double>(&reading);
+    FUZZ_CHECK(back != nullptr);
     // Fifteen digits carry a relative error of at most 5e-15; subnormals hold fewer digits.
     const double tolerance = std::fmax(std::fabs(value) * 1e-14, DBL_TRUE_MIN * 2);
     FUZZ_CHECK(std::fabs(*back - value) <= tolerance);

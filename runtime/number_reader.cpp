@@ -31,14 +31,9 @@ Start startOf(std::string_view text)
 
 }  // namespace
 
-bool readsNegative(std::string_view text)
-{
-    return startOf(text).negative;
-}
-
 // fast_float is the reader that libstdc++'s own from_chars is built from; it also serves
 // standard libraries that have no floating-point from_chars (libc++ before 17).
-std::optional<double> readNumber(std::string_view text)
+NumberReading readNumber(std::string_view text)
 {
     const auto [i, negative] = startOf(text);
     // Only a digit or a decimal mark followed by a digit starts a number; this keeps
@@ -52,7 +47,7 @@ std::optional<double> readNumber(std::string_view text)
     fast_float::from_chars(text.data() + i, text.data() + text.size(), value, fast_float::chars_format::general);
     // Beyond the range a reading is infinite; below it, zero, which is what it reads as.
     if (std::isinf(value))
-        return std::nullopt;
+        return BeyondDoubleRange{negative};
     return negative ? -value : value;
 }
 

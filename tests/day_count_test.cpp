@@ -29,6 +29,7 @@ TEST(DayCount, CountsDaysAndWorkDays)
         {"2/25/1998", "5", 31, 4, 8, " ZOL  =  31 days ", " Work =  23 days "},
         {"1/26/1998", "5", 1, 0, 0, " ZOL  =  1 days ", " Work =  1 days "},
         {"1/25/1998", "5", 0, 0, 0, " ZOL  =  0 days ", " Work =  0 days "},
+        {"1/24/1998", "5", -1, 0, 0, " ZOL  = -1 days ", " Work = -1 days "},
         {"1/15/1998", "5", -10, -1, -2, " ZOL  = -10 days ", " Work = -8 days "},
         {"1/31/1998", "5", 6, 0, 0, " ZOL  =  6 days ", " Work =  6 days "},
         {"2/1/1998", "5", 7, 1, 2, " ZOL  =  7 days ", " Work =  5 days "},
@@ -38,6 +39,10 @@ TEST(DayCount, CountsDaysAndWorkDays)
         {"2/25/1998", "abc", 31, 4, 28, " ZOL  =  31 days ", " Work =  3 days "},
         {"2/25/1998", "8", 31, 4, -4, " ZOL  =  31 days ", " Work =  35 days "},
         {"2/25/1998", "4.3", 31, 4, 10.8f, " ZOL  =  31 days ", " Work =  20.1999998092651 days "},
+        {"2/1/1998", "4.3", 7, 1, 2.7f, " ZOL  =  7 days ", " Work =  4.29999995231628 days "},
+        // A work count a hair below a whole number is rounded up to it at fifteen digits.
+        {"2/1/1998", "6.999999999999999", 7, 1, 0x1p-50f, " ZOL  =  7 days ", " Work =  7 days "},
+        {"4/5/1998", "6.999999999999999", 70, 10, 10 * 0x1p-50f, " ZOL  =  70 days ", " Work =  70 days "},
         {"12/31/1998", "6", 340, 48, 48, " ZOL  =  340 days ", " Work =  292 days "},
         {"12/31/1998", "5", 340, 48, 96, " ZOL  =  340 days ", " Work =  244 days "},
         {"8/16/1996", "5", -527, -75, -150, " ZOL  = -527 days ", " Work = -377 days "},
@@ -52,7 +57,6 @@ TEST(DayCount, CountsDaysAndWorkDays)
         EXPECT_EQ(counts.dayCount, row.dayCount);
         EXPECT_EQ(counts.wholeWeeks, row.wholeWeeks);
         EXPECT_EQ(counts.idleAllowance, row.idleAllowance);
-        EXPECT_EQ(counts.workCount, row.dayCount - static_cast<double>(row.idleAllowance));
         EXPECT_EQ(daycount::computeLines(row.lastDate, row.daysPerWeek, today),
                   daycount::LinesOutcome(ResultLines{row.dayCountLine, row.workLine}));
     }
@@ -81,6 +85,11 @@ TEST(DayCount, FailsWithAMessageThatNamesTheText)
         {"2/25/1998", "-1e400",
          "The days per week \"-1e400\" is out of range.\nType the number of working days per week, for example 5."},
         {"a\tb", "5", "\"a\u2409b\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        {"\x0c\x1f", "5",
+         "\"\u240c\u241f\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        // Nothing but continuation bytes: no character starts before the cut.
+        {std::string(41, '\x80'), "5",
+         "\"...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
         // Cut at 40 bytes, which would fall inside the "é": it goes whole or not at all.
         {std::string(39, 'x') + "\xC3\xA9z", "5",
          "\"" + std::string(39, 'x') +

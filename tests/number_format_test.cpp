@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "printers.hpp"
+
 #include "runtime/number_reader.hpp"
 #include "runtime/number_writer.hpp"
 #include "runtime/single_precision.hpp"
@@ -25,18 +27,32 @@ TEST(NumberReader, ReadsTheLeadingNumber)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("text: [" + row.text + "]");
-        const auto value = readNumber(row.text);
-        ASSERT_TRUE(value.has_value());
-        EXPECT_DOUBLE_EQ(*value, row.expected);
+        const auto reading = readNumber(row.text);
+        ASSERT_TRUE(std::holds_alternative<double>(reading));
+        EXPECT_DOUBLE_EQ(std::get<double>(reading), row.expected);
     }
 }
 
-TEST(NumberReader, RefusesNumbersBeyondTheDoubleRange)
+TEST(NumberReader, RefusesNumbersBeyondTheDoubleRangeWithTheirSign)
 {
-    for (const std::string& text : std::initializer_list<std::string>{"1e400", "-1e400", "1E400", ".5e400", "1e999999999999999999999", "0.001e312",
-                                   std::string(400, '9')}) {
-        SCOPED_TRACE("text: [" + text.substr(0, 30) + "]");
-        EXPECT_FALSE(readNumber(text).has_value());
+    const struct {
+        std::string text;
+        bool negative;
+    } rows[] = {
+        {"1e400", false},
+        {"-1e400", true},
+        {"+1e400", false},
+        {" \t-.5e400 x", true},
+        {"1E400", false},
+        {".5e400", false},
+        {"1e999999999999999999999", false},
+        {"0.001e312", false},
+        {std::string(400, '9'), false},
+        {"-" + std::string(400, '9'), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("text: [" + row.text.substr(0, 30) + "]");
+        EXPECT_EQ(readNumber(row.text), runtime::NumberReading(runtime::BeyondDoubleRange{row.negative}));
     }
 }
 
@@ -57,10 +73,13 @@ TEST(NumberWriter, WritesFifteenDigitsWithTheSignPlace)
         {-0.25, "-0.25"},
         {0.0001, " 0.0001"},
         {2.5e-5, " 2.5E-05"},
+        {1e-9, " 1E-09"},
+        {1e-10, " 1E-10"},
         {4.76837158203125e-07, " 4.76837158203125E-07"},
         {999999999999999, " 999999999999999"},
         {-999999999999999, "-999999999999999"},
         {999999999999999.5, " 1E+15"},
+        {123456789012345.6, " 123456789012346"},
         {1e15, " 1E+15"},
         {123456789012345678901.0, " 1.23456789012346E+20"},
         {-1e300, "-1E+300"},
@@ -86,8 +105,8 @@ TEST(NumberWriter, WritesTextsThatReadBack)
                                std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
         SCOPED_TRACE(writeNumber(value));
         const auto back = readNumber(writeNumber(value));
-        ASSERT_TRUE(back.has_value());
-        EXPECT_NEAR(*back, value, std::fabs(value) * 1e-14);
+        ASSERT_TRUE(std::holds_alternative<double>(back));
+        EXPECT_NEAR(std::get<double>(back), value, std::fabs(value) * 1e-14);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "daycount/day_count.hpp"
+#include "runtime/number_reader.hpp"
 #include "startup/startup_plan.hpp"
 #include "window/form/forms_engine.hpp"
 
@@ -13,6 +14,13 @@ inline void PrintTo(const ResultLines& lines, std::ostream* out)
 }
 inline void PrintTo(const ComputeFailure& failure, std::ostream* out) { *out << "failure [" << failure.message << "]"; }
 }  // namespace daycount
+
+namespace runtime {
+inline void PrintTo(const BeyondDoubleRange& beyond, std::ostream* out)
+{
+    *out << "beyond the double range, " << (beyond.negative ? "below" : "above");
+}
+}  // namespace runtime
 
 namespace startup {
 inline void PrintTo(const InputTexts& inputs, std::ostream* out)

@@ -4,7 +4,6 @@
 
 #include "startup/startup_plan.hpp"
 #include "startup/usage_message.hpp"
-#include "runtime/text_ops.hpp"
 
 using startup::InputTexts;
 using startup::planStartup;
@@ -61,21 +60,4 @@ TEST(UsageMessage, IsBuiltFromItsPiecesWithCarriageReturns)
               "n=1|2|3|4|5|6|7 refering to work days per week (default=5)\r\r"
               "eg. ZOL 8/16/1996 /6\r");
     EXPECT_EQ(startup::usageTitle, "ZOL Usage");
-}
-
-TEST(LineBreaks, EachOfCrLfAndCrLfBecomesTheOneAsked)
-{
-    const struct {
-        const char* text;
-        const char* lineBreak;
-        const char* expected;
-    } rows[] = {
-        {"a\rb\nc\r\nd", "\r\n", "a\r\nb\r\nc\r\nd"},
-        {"a\rb\nc\r\nd", "\n", "a\nb\nc\nd"},
-        {"a\n\rb", "\n", "a\n\nb"},  // LF CR is two breaks
-        {"\r\r\n", "\n", "\n\n"},
-        {"no break", "\n", "no break"},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(runtime::withLineBreaks(row.text, row.lineBreak), row.expected) << row.text;
 }

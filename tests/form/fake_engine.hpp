@@ -31,13 +31,13 @@ public:
         outer.top = static_cast<int>(top);
     }
 
-    // Labels that follow their text are 120 twips a character wide, like a 8 pixel font.
+    // Labels that follow their text are as wide as their characters.
     form::TwipRect controlRect(form::ControlId control) const override
     {
         const auto& design = form::design(control);
         form::TwipRect rect = design.rect;
         if (design.sizedToText)
-            rect.width = 120 * static_cast<int>(text(control).size());
+            rect.width = twipsPerCharacter * static_cast<int>(text(control).size());
         return rect;
     }
     void setClientWidth(int width) override
@@ -47,6 +47,7 @@ public:
         clientWidth = width;
     }
 
+    int twipsPerCharacter = 120;  // like an 8 pixel font
     std::array<std::string, form::controls.size()> texts;
     int clientWidth = form::window.clientWidth;
     std::vector<int> widths;  // each change of the client width

@@ -15,13 +15,16 @@ using form::Message;
 
 namespace {
 
-// The form zol on a fake engine, loaded on 26 January 1998.
+// The form zol on a fake engine, loaded on 26 January 1998; its labels have characters
+// of the given width.
 struct Loaded {
     FakeEngine engine;
-    zol form;
+    form::zol form;
 
-    explicit Loaded(std::string arguments) : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
+    explicit Loaded(std::string arguments, int twipsPerCharacter = 120)
+        : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
     {
+        engine.twipsPerCharacter = twipsPerCharacter;
         form.Form_Load();
     }
     std::string line(int index) const { return engine.text(form::Label1(index)); }
@@ -66,17 +69,25 @@ TEST(Form, UsageShowsOnePlainBoxAndEnds)
 
 TEST(Form, EnterInEitherFieldComputesAndOtherKeysDoNot)
 {
-    for (const ControlId field : {ControlId::Text1, ControlId::txtDPW}) {
+    using KeyDown = void (form::zol::*)(std::int16_t&, std::int16_t);
+    const struct {
+        ControlId field;
+        KeyDown procedure;
+    } fields[] = {{ControlId::Text1, &form::zol::Text1_KeyDown}, {ControlId::txtDPW, &form::zol::txtDPW_KeyDown}};
+    for (const auto& [field, procedure] : fields) {
         Loaded z{"12/31/1998 /6"};
         z.engine.setText(ControlId::txtDPW, "5");
         for (std::int16_t key : {std::int16_t{27}, std::int16_t{32}, std::int16_t{65}, std::int16_t{10}}) {
-            z.form.keyDown(field, key, 0);
+            z.form.keyDown(field, key);
             EXPECT_EQ(z.line(1), " Work =  292 days ") << "key " << key;
         }
-        for (const std::int16_t shift : {0, 1, 2, 4, 7}) {
+        std::int16_t enter = 13;
+        z.form.keyDown(field, enter);  // as the engines route it
+        EXPECT_EQ(z.line(1), " Work =  244 days ");
+        EXPECT_EQ(enter, 13);
+        for (const std::int16_t shift : {0, 1, 2, 4, 7}) {  // the procedure ignores Shift
             z.engine.setText(form::Label1(1), "");
-            std::int16_t enter = 13;
-            z.form.keyDown(field, enter, shift);
+            (z.form.*procedure)(enter, shift);
             EXPECT_EQ(z.line(1), " Work =  244 days ") << "shift " << shift;
             EXPECT_EQ(enter, 13);  // the key goes on to the text box unchanged
         }
@@ -98,7 +109,7 @@ TEST(Form, ButtonsComputeAndEnd)
     // No further event reaches the procedures once the program has ended.
     z.engine.setText(ControlId::txtDPW, "5");
     std::int16_t enter = 13;
-    z.form.keyDown(ControlId::txtDPW, enter, 0);
+    z.form.keyDown(ControlId::txtDPW, enter);
     z.form.click(ControlId::cmdCompute);
     EXPECT_EQ(z.line(1), " Work =  340 days ");
 }
@@ -152,6 +163,16 @@ TEST(Form, WidensForALongLineAndNarrowsAgain)
     EXPECT_EQ(z.engine.widths.back(), form::window.clientWidth);
 }
 
+TEST(Form, WidensForALongDayCountLine)
+{
+    // 22 characters of 150 twips: the day-count line ends at 5625, past the design's
+    // 5532, and further right than the work line, which starts at 2295 and ends at 5595.
+    Loaded z{"12/31/9999 /7", 150};
+    ASSERT_EQ(z.line(0), " ZOL  =  2922645 days ");
+    ASSERT_EQ(z.line(1), " Work =  2922645 days ");
+    EXPECT_EQ(z.engine.widths, (std::vector<int>{2325 + 22 * 150 + 240}));
+}
+
 TEST(Form, ResizeCentresOnlyANormalWindow)
 {
     const struct {
@@ -169,7 +190,7 @@ TEST(Form, ResizeCentresOnlyANormalWindow)
     };
     for (const auto& row : rows) {
         FakeEngine engine;
-        zol form(engine, "12/31/1998", [] { return 1998y / January / 26; });
+        form::zol form(engine, "12/31/1998", [] { return 1998y / January / 26; });
         engine.shownState = row.state;
         engine.screen = row.screen;
         engine.outer = row.outer;
@@ -200,17 +221,43 @@ TEST(Form, DesignTwipsBecomePixelsAtTheScreensResolution)
     for (const auto& row : rows)
         EXPECT_EQ(form::pixelRect(form::design(row.control), row.dpi), row.rect)
             << form::design(row.control).name << " at " << row.dpi;
-    EXPECT_EQ(form::pixels(form::window.clientWidth, 96), 369);
-    EXPECT_EQ(form::pixels(form::window.clientHeight, 96), 138);
-    EXPECT_EQ(form::pixels(form::window.clientWidth, 144), 553);
+}
 
-    // And back, as the engines report places and move the window; a screen left of the
-    // primary one has negative places, which round away from zero as positive ones do.
-    EXPECT_EQ(form::twips(369, 96), 5535);
-    EXPECT_EQ(form::twips(-1280, 96), -19200);
-    EXPECT_EQ(form::twips(553, 144), 5530);
-    EXPECT_EQ(form::twips(1, 144), 10);
-    EXPECT_EQ(form::nearestPixel(4927.5f, 96), 329);
-    EXPECT_EQ(form::nearestPixel(-7.5f, 96), -1);
-    EXPECT_EQ(form::nearestPixel(4927.5f, 144), 493);
+// Twips to the nearest pixel, and back, as the engines size and move the window and report
+// places; a screen left of the primary one has negative places, which round away from
+// zero as positive ones do.
+TEST(Form, TwipsAndPixelsRoundToTheNearest)
+{
+    const struct {
+        double twips;
+        int dpi;
+        int pixels;
+    } toPixels[] = {
+        {form::window.clientWidth, 96, 369},
+        {form::window.clientHeight, 96, 138},
+        {form::window.clientWidth, 144, 553},
+        {14400, 96, 960},
+        {4927.5f, 96, 329},  // a centred corner, computed in single precision
+        {4927.5f, 144, 493},
+        {-7.5f, 96, -1},
+        {-8, 96, -1},
+    };
+    for (const auto& row : toPixels)
+        EXPECT_EQ(form::nearestPixel(row.twips, row.dpi), row.pixels) << row.twips << " twips at " << row.dpi;
+
+    const struct {
+        int pixels;
+        int dpi;
+        int twips;
+    } toTwips[] = {
+        {369, 96, 5535},
+        {-1280, 96, -19200},
+        {553, 144, 5530},
+        {1, 144, 10},
+        {1, 168, 9},  // where 1440 / dpi is not whole
+        {-1, 168, -9},
+        {2, 100, 29},
+    };
+    for (const auto& row : toTwips)
+        EXPECT_EQ(form::twips(row.pixels, row.dpi), row.twips) << row.pixels << " pixels at " << row.dpi;
 }

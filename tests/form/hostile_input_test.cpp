@@ -22,7 +22,7 @@ struct Outcome {
 
 struct Started {
     FakeEngine engine;
-    zol form;
+    form::zol form;
     explicit Started(std::string arguments) : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
     {
         form.Form_Load();
@@ -94,11 +94,7 @@ TEST(HostileInput, ThroughTheFields)
         std::string daysPerWeek;
         Outcome outcome;
     } rows[] = {
-        {"2/25/1998", "nan", noDaysPerWeek},
-        {"2/25/1998", "inf", noDaysPerWeek},
-        {"2/25/1998", "-inf", noDaysPerWeek},
-        {"2/25/1998", "0x10", noDaysPerWeek},
-        {"2/25/1998", "&H10", noDaysPerWeek},
+        {"2/25/1998", "nan", noDaysPerWeek},  // a word; the reader's own table has inf, 0x10, &H10
         {"2/25/1998", "\xF0\x9F\x93\x85", noDaysPerWeek},
         {"2/25/1998", "", noDaysPerWeek},
         {"2/25/1998", "\t6", counts(" ZOL  =  31 days ", " Work =  27 days ")},

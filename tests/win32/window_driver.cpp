@@ -217,6 +217,46 @@ void bringToFront(HWND window)
     std::this_thread::sleep_for(200ms);
 }
 
+// zol.exe started as `zol 12/31/1998 /6`, its window found: 340 days, 292 of them work.
+class StartedWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = zol.mainWindow();
+        ASSERT_NE(window, nullptr);
+    }
+
+    bool focusIs(ControlId id) const
+    {
+        return eventually([&] { return focusOf(zol) == control(window, id); });
+    }
+    // Tab until the focus is on the control (at most once round the tab order).
+    void tabTo(ControlId id) const
+    {
+        for (int tabs = 0; tabs < 4 && focusOf(zol) != control(window, id); ++tabs)
+            press({VK_TAB});
+    }
+    bool workLineBecomes(const char* line) const
+    {
+        return eventually([&] { return textOf(window, form::Label1(1)) == line; });
+    }
+    void setDaysPerWeek(const wchar_t* text) const { SetWindowTextW(control(window, ControlId::txtDPW), text); }
+
+    Started zol{L"12/31/1998 /6"};
+    HWND window = nullptr;
+};
+
+// The same, in front and so with the keyboard.
+class KeyboardWindow : public StartedWindow {
+protected:
+    void SetUp() override
+    {
+        StartedWindow::SetUp();
+        if (window != nullptr)
+            bringToFront(window);
+    }
+};
+
 }  // namespace
 
 TEST(Window, StartsFromTheArguments)
@@ -261,16 +301,13 @@ TEST(Window, UsageBoxAloneThenTheEnd)
     }
 }
 
-TEST(Window, ControlsAsDesigned)
+TEST_F(StartedWindow, ControlsAsDesigned)
 {
-    Started zol(L"12/31/1998 /6");
-    const HWND window = zol.mainWindow();
-    ASSERT_NE(window, nullptr);
     const int dpi = static_cast<int>(GetDpiForWindow(window));
     RECT client{};
     GetClientRect(window, &client);
-    EXPECT_EQ(client.right, form::pixels(form::window.clientWidth, dpi));
-    EXPECT_EQ(client.bottom, form::pixels(form::window.clientHeight, dpi));
+    EXPECT_EQ(client.right, form::nearestPixel(form::window.clientWidth, dpi));
+    EXPECT_EQ(client.bottom, form::nearestPixel(form::window.clientHeight, dpi));
     const std::wstring classes[] = {L"Button", L"Static", L"Edit"};
     for (const auto& design : form::controls) {
         SCOPED_TRACE(design.name);
@@ -307,11 +344,8 @@ TEST(Window, ControlsAsDesigned)
     EXPECT_GT(longerLine.right - longerLine.left, dayLine.right - dayLine.left);
 }
 
-TEST(Window, CentredWhenShownAndRestoredNotWhenMoved)
+TEST_F(StartedWindow, CentredWhenShownAndRestoredNotWhenMoved)
 {
-    Started zol(L"12/31/1998 /6");
-    const HWND window = zol.mainWindow();
-    ASSERT_NE(window, nullptr);
     const POINT centred = centredFor(window);
     EXPECT_TRUE(eventually([&] { return isAt(window, centred); }));
 
@@ -328,24 +362,18 @@ TEST(Window, CentredWhenShownAndRestoredNotWhenMoved)
     EXPECT_EQ(zol.exitStatus(), 0);
 }
 
-TEST(Window, KeyboardAsDesigned)
+TEST_F(KeyboardWindow, FocusStartsOnExitAndMovesInTabOrder)
 {
-    Started zol(L"12/31/1998 /6");
-    const HWND window = zol.mainWindow();
-    ASSERT_NE(window, nullptr);
-    bringToFront(window);
-    const auto focusIs = [&](ControlId id) { return eventually([&] { return focusOf(zol) == control(window, id); }); };
-
-    // Focus starts on Exit and moves in tab order.
     EXPECT_TRUE(focusIs(ControlId::Command1));
     for (const ControlId next : {ControlId::Text1, ControlId::txtDPW, ControlId::cmdCompute, ControlId::Command1}) {
         press({VK_TAB});
         EXPECT_TRUE(focusIs(next)) << form::design(next).name;
     }
+}
 
-    // Enter in either field computes, with any of Shift, Ctrl or Alt held; typing alone does not.
-    press({VK_TAB});
-    press({VK_TAB});
+TEST_F(KeyboardWindow, EnterInAFieldComputesTypingAloneDoesNot)
+{
+    tabTo(ControlId::txtDPW);
     ASSERT_TRUE(focusIs(ControlId::txtDPW));
     press({VK_END});
     press({VK_BACK});
@@ -353,7 +381,14 @@ TEST(Window, KeyboardAsDesigned)
     EXPECT_EQ(textOf(window, ControlId::txtDPW), "5");
     EXPECT_EQ(textOf(window, form::Label1(1)), " Work =  292 days ");
     press({VK_RETURN});
-    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  244 days "; }));
+    EXPECT_TRUE(workLineBecomes(" Work =  244 days "));
+}
+
+TEST_F(KeyboardWindow, EnterWithShiftCtrlOrAltComputesToo)
+{
+    tabTo(ControlId::txtDPW);
+    ASSERT_TRUE(focusIs(ControlId::txtDPW));
+    press({VK_END});
     const struct {
         const char* name;
         std::initializer_list<WORD> keys;
@@ -369,10 +404,15 @@ TEST(Window, KeyboardAsDesigned)
         press({VK_BACK});
         type(chord.daysPerWeek);
         press(chord.keys);
-        EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == chord.workLine; }));
+        EXPECT_TRUE(workLineBecomes(chord.workLine));
         EXPECT_EQ(textOf(window, ControlId::txtDPW), utf8(chord.daysPerWeek)) << "Enter typed into the field";
     }
+}
+
+TEST_F(KeyboardWindow, AnUnreadableDateWarnsAndKeepsTheLines)
+{
     // One character off the date makes it unreadable; typed back, it reads again.
+    tabTo(ControlId::txtDPW);
     press({VK_SHIFT, VK_TAB});
     ASSERT_TRUE(focusIs(ControlId::Text1));
     press({VK_END});
@@ -384,34 +424,39 @@ TEST(Window, KeyboardAsDesigned)
         << messageText(box);
     dismiss(box);
     EXPECT_TRUE(eventually([&] { return zol.messageBox(L"ZOL", 0ms) == nullptr; }));
-    EXPECT_EQ(textOf(window, form::Label1(1)), " Work =  244 days ") << "a failure changed the lines";
+    EXPECT_EQ(textOf(window, form::Label1(1)), " Work =  292 days ") << "a failure changed the lines";
     bringToFront(window);
+    ASSERT_TRUE(focusIs(ControlId::Text1));
     type(L"8");
-
-    // Access keys click their buttons; Space and Enter click the focused button.
-    SetWindowTextW(control(window, ControlId::txtDPW), L"7");
-    press({VK_MENU, 'C'});
-    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  340 days "; }));
-    SetWindowTextW(control(window, ControlId::txtDPW), L"6");
-    for (int tabs = 0; tabs < 4 && focusOf(zol) != control(window, ControlId::cmdCompute); ++tabs)
-        press({VK_TAB});
-    ASSERT_TRUE(focusIs(ControlId::cmdCompute));
-    press({VK_SPACE});
-    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  292 days "; }));
-    SetWindowTextW(control(window, ControlId::txtDPW), L"5");
+    setDaysPerWeek(L"7");
     press({VK_RETURN});
-    EXPECT_TRUE(eventually([&] { return textOf(window, form::Label1(1)) == " Work =  244 days "; }));
-    EXPECT_EQ(zol.exitStatus(0ms), -1) << "Enter on Compute ended the program";
+    EXPECT_TRUE(workLineBecomes(" Work =  340 days "));
+}
+
+TEST_F(KeyboardWindow, AccessKeysClickTheButtons)
+{
+    setDaysPerWeek(L"7");
+    press({VK_MENU, 'C'});
+    EXPECT_TRUE(workLineBecomes(" Work =  340 days "));
     press({VK_MENU, 'X'});
     EXPECT_EQ(zol.exitStatus(), 0);
 }
 
-TEST(Window, EnterOnExitEnds)
+TEST_F(KeyboardWindow, SpaceAndEnterClickTheFocusedButton)
 {
-    Started zol(L"12/31/1998 /6");
-    const HWND window = zol.mainWindow();
-    ASSERT_NE(window, nullptr);
-    bringToFront(window);
+    tabTo(ControlId::cmdCompute);
+    ASSERT_TRUE(focusIs(ControlId::cmdCompute));
+    setDaysPerWeek(L"7");
+    press({VK_SPACE});
+    EXPECT_TRUE(workLineBecomes(" Work =  340 days "));
+    setDaysPerWeek(L"5");
+    press({VK_RETURN});
+    EXPECT_TRUE(workLineBecomes(" Work =  244 days "));
+    EXPECT_EQ(zol.exitStatus(0ms), -1) << "Enter on Compute ended the program";
+}
+
+TEST_F(KeyboardWindow, EnterOnExitEnds)
+{
     press({VK_RETURN});
     EXPECT_EQ(zol.exitStatus(), 0);
 }

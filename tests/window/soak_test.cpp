@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "window/qt/zol_window.hpp"
+#include "window/qt/qt_forms_engine.hpp"
 
 using namespace std::chrono;
 
@@ -51,7 +51,7 @@ void SoakTest::manyComputationsKeepMemoryFlat()
 {
     // Messages are only counted: keeping 50,000 of them would be the very growth looked for.
     int failures = 0;
-    ZolWindow window("12/31/1998 /6", [] { return 1998y / January / 26; },
+    QtFormsEngine window("12/31/1998 /6", [] { return 1998y / January / 26; },
                      [&failures](const form::Message&) { ++failures; });
     auto* lastDate = window.findChild<QLineEdit*>("Text1");
     auto* daysPerWeek = window.findChild<QLineEdit*>("txtDPW");

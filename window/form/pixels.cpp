@@ -5,22 +5,23 @@
 
 namespace form {
 
+int nearestPixel(double twips, int dpi)
+{
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
 int twips(int pixels, int dpi)
 {
     return static_cast<int>(std::lround(static_cast<double>(pixels) * 1440.0 / dpi));
 }
 
-int nearestPixel(float twips, int dpi)
-{
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
-}
-
 PixelRect pixelRect(const ControlDesign& control, int dpi)
 {
     const TwipRect& r = control.rect;
-    PixelRect rect{pixels(r.left, dpi), pixels(r.top, dpi), pixels(r.width, dpi), pixels(r.height, dpi)};
+    PixelRect rect{nearestPixel(r.left, dpi), nearestPixel(r.top, dpi), nearestPixel(r.width, dpi),
+                   nearestPixel(r.height, dpi)};
     if (control.captionOf) {
-        const int fieldTop = pixels(design(*control.captionOf).rect.top, dpi);
+        const int fieldTop = nearestPixel(design(*control.captionOf).rect.top, dpi);
         if (rect.top < fieldTop)
             rect.height = std::min(rect.height, fieldTop - rect.top);
     }

@@ -9,13 +9,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// Twips to the nearest pixel at `dpi` pixels per inch: 15 twips a pixel at 96 dpi.
-constexpr int pixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+// Twips as the nearest pixel at `dpi` pixels per inch, 15 twips a pixel at 96 dpi, halves
+// away from zero: a size or place of the design, or one the form computes in single
+// precision (a centred corner).
+int nearestPixel(double twips, int dpi);
 
-// The engines' way back: pixels at `dpi` as twips, to the nearest; and a place the form
-// computes in single precision (a centred corner) as the nearest pixel.
+// The engines' way back: pixels at `dpi` as twips, to the nearest.
 int twips(int pixels, int dpi);
-int nearestPixel(float twips, int dpi);
 
 // Where a control lies at `dpi`. A caption that would overlap the top of the field it
 // captions is cut short there, so that the field is drawn whole whatever the stacking.

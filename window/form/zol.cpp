@@ -9,15 +9,14 @@
 #include "startup/usage_message.hpp"
 #include "window/form/centring.hpp"
 
-using form::ControlId;
-
+namespace form {
 namespace {
 
 constexpr std::int16_t enterKeyCode = 13;
 
 }  // namespace
 
-zol::zol(form::FormsEngine& engine, std::string argumentText, Today today)
+zol::zol(FormsEngine& engine, std::string argumentText, Today today)
     : engine_(engine), argumentText_(std::move(argumentText)), today_(std::move(today))
 {
 }
@@ -26,7 +25,7 @@ void zol::Form_Load()
 {
     const auto plan = startup::planStartup(argumentText_);
     if (plan.showUsage) {
-        engine_.showMessage({std::string(startup::usageTitle), startup::usageMessage(), form::Message::Kind::plain});
+        engine_.showMessage({std::string(startup::usageTitle), startup::usageMessage(), Message::Kind::plain});
         endProgram();
         return;
     }
@@ -42,12 +41,12 @@ void zol::cmdCompute_Click()
     const auto outcome =
         daycount::computeLines(engine_.text(ControlId::Text1), engine_.text(ControlId::txtDPW), today_());
     if (const auto* failure = std::get_if<daycount::ComputeFailure>(&outcome)) {
-        engine_.showMessage({std::string(form::window.caption), failure->message, form::Message::Kind::warning});
+        engine_.showMessage({std::string(window.caption), failure->message, Message::Kind::warning});
         return;
     }
     const auto& lines = std::get<daycount::ResultLines>(outcome);
-    engine_.setText(form::Label1(0), lines.dayCountLine);
-    engine_.setText(form::Label1(1), lines.workLine);
+    engine_.setText(Label1(0), lines.dayCountLine);
+    engine_.setText(Label1(1), lines.workLine);
     fitWidthToLines();
 }
 
@@ -56,11 +55,11 @@ void zol::cmdCompute_Click()
 // left, and goes back to its design width once the lines fit again.
 void zol::fitWidthToLines()
 {
-    const int margin = form::design(ControlId::Text1).rect.left;
-    int width = form::window.clientWidth;
+    const int margin = design(ControlId::Text1).rect.left;
+    int width = window.clientWidth;
     for (const int index : {0, 1}) {
-        const form::TwipRect line = engine_.controlRect(form::Label1(index));
-        if (line.left + line.width > form::window.clientWidth)
+        const TwipRect line = engine_.controlRect(Label1(index));
+        if (line.left + line.width > window.clientWidth)
             width = std::max(width, line.left + line.width + margin);
     }
     engine_.setClientWidth(width);
@@ -85,10 +84,10 @@ void zol::txtDPW_KeyDown(std::int16_t& keycode, std::int16_t /*shift*/)
 
 void zol::Form_Resize()
 {
-    if (engine_.state() != form::WindowState::normal)
+    if (engine_.state() != WindowState::normal)
         return;
-    const form::TwipRect outer = engine_.outerRect();
-    const form::TwipPoint topLeft = form::centredTopLeft(engine_.screenRect(), outer.width, outer.height);
+    const TwipRect outer = engine_.outerRect();
+    const TwipPoint topLeft = centredTopLeft(engine_.screenRect(), outer.width, outer.height);
     engine_.moveTo(topLeft.left, topLeft.top);
 }
 
@@ -102,10 +101,11 @@ void zol::click(ControlId control)
         Command1_Click();
 }
 
-void zol::keyDown(ControlId control, std::int16_t& keycode, std::int16_t shift)
+void zol::keyDown(ControlId control, std::int16_t& keycode)
 {
     if (ended_)
         return;
+    constexpr std::int16_t shift = 0;
     if (control == ControlId::Text1)
         Text1_KeyDown(keycode, shift);
     else if (control == ControlId::txtDPW)
@@ -117,3 +117,5 @@ void zol::endProgram()
     ended_ = true;
     engine_.endProgram();
 }
+
+}  // namespace form

@@ -6,6 +6,8 @@
 
 #include "window/form/forms_engine.hpp"
 
+namespace form {
+
 // The program's only window: the last date and days per week in, the two result lines out.
 // Its event procedures run against whichever forms engine shows it.
 class zol {
@@ -13,7 +15,7 @@ public:
     using Today = std::function<std::chrono::year_month_day()>;
 
     // `argumentText` is the command line after the program's name; `today` gives the local date.
-    zol(form::FormsEngine& engine, std::string argumentText, Today today);
+    zol(FormsEngine& engine, std::string argumentText, Today today);
 
     void Form_Load();
     void Form_Resize();
@@ -22,9 +24,10 @@ public:
     void Text1_KeyDown(std::int16_t& keycode, std::int16_t shift);
     void txtDPW_KeyDown(std::int16_t& keycode, std::int16_t shift);
 
-    // Routing for the engines: the click or key-down event of a control.
-    void click(form::ControlId control);
-    void keyDown(form::ControlId control, std::int16_t& keycode, std::int16_t shift);
+    // Routing for the engines: the click or key-down event of a control. The engines tell
+    // no Shift state: both key procedures ignore it, and are given none (0).
+    void click(ControlId control);
+    void keyDown(ControlId control, std::int16_t& keycode);
 
     // True once the program has been told to end (usage shown, or Exit clicked).
     [[nodiscard]] bool ended() const { return ended_; }
@@ -33,8 +36,10 @@ private:
     void endProgram();
     void fitWidthToLines();
 
-    form::FormsEngine& engine_;
+    FormsEngine& engine_;
     std::string argumentText_;
     Today today_;
     bool ended_ = false;
 };
+
+}  // namespace form

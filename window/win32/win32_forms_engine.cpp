@@ -1,4 +1,4 @@
-#include "window/win32/zol_window.hpp"
+#include "window/win32/win32_forms_engine.hpp"
 
 #include <cmath>
 #include <utility>
@@ -59,7 +59,8 @@ UINT dpiOf(HWND window)
 // The window's outer rectangle, frame included, for a client area of the given twips.
 RECT outerFor(int clientWidth, int clientHeight, UINT dpi)
 {
-    RECT rect{0, 0, form::pixels(clientWidth, static_cast<int>(dpi)), form::pixels(clientHeight, static_cast<int>(dpi))};
+    const int d = static_cast<int>(dpi);
+    RECT rect{0, 0, form::nearestPixel(clientWidth, d), form::nearestPixel(clientHeight, d)};
     using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
@@ -77,21 +78,24 @@ form::TwipRect twipsOf(const RECT& r, UINT dpi)
             form::twips(r.bottom - r.top, d)};
 }
 
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-std::int16_t shiftState()
+// A control's text as the control holds it, in UTF-16.
+std::wstring textOf(HWND handle)
 {
-    const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-    return static_cast<std::int16_t>((down(VK_SHIFT) ? 1 : 0) | (down(VK_CONTROL) ? 2 : 0) | (down(VK_MENU) ? 4 : 0));
+    const int length = GetWindowTextLengthW(handle);
+    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
+    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return buffer;
 }
 
-ZolWindow* engineOf(HWND window)
+Win32FormsEngine* engineOf(HWND window)
 {
-    return reinterpret_cast<ZolWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<Win32FormsEngine*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 }  // namespace
 
-ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today)
+Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today)
     : form_(*this, std::move(argumentText), std::move(today))
 {
     const form::WindowDesign& design = form::window;
@@ -99,7 +103,7 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
 
     WNDCLASSEXW windowClassInfo{};
     windowClassInfo.cbSize = sizeof windowClassInfo;
-    windowClassInfo.lpfnWndProc = &ZolWindow::windowProc;
+    windowClassInfo.lpfnWndProc = &Win32FormsEngine::windowProc;
     windowClassInfo.hInstance = instance;
     windowClassInfo.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_ZOL), IMAGE_ICON,
                                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
@@ -115,9 +119,10 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
     // monitor's own once the window exists.
     dpi_ = dpiOf(nullptr);
     const RECT outer = outerFor(clientWidth_, design.clientHeight, dpi_);
+    const int dpi = static_cast<int>(dpi_);
     window_ = CreateWindowExW(windowExStyle, windowClass, wide(design.caption).c_str(), windowStyle,
-                              form::pixels(design.left, static_cast<int>(dpi_)) + outer.left,
-                              form::pixels(design.top, static_cast<int>(dpi_)) + outer.top, outer.right - outer.left,
+                              form::nearestPixel(design.left, dpi) + outer.left,
+                              form::nearestPixel(design.top, dpi) + outer.top, outer.right - outer.left,
                               outer.bottom - outer.top, nullptr, nullptr, instance, this);
     createControls();
     layOut(dpiOf(window_));
@@ -125,7 +130,7 @@ ZolWindow::ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today to
     form_.Form_Load();
 }
 
-ZolWindow::~ZolWindow()
+Win32FormsEngine::~Win32FormsEngine()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
@@ -140,7 +145,7 @@ ZolWindow::~ZolWindow()
     DeleteObject(windowBrush_);
 }
 
-void ZolWindow::createControls()
+void Win32FormsEngine::createControls()
 {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
     const auto make = [&](const ControlDesign& design) {
@@ -174,7 +179,7 @@ void ZolWindow::createControls()
             SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);  // whole texts, however long
             SetWindowLongPtrW(control.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             control.textBoxProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZolWindow::textBoxProc)));
+                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32FormsEngine::textBoxProc)));
         }
     };
     // Made in tab order: the focus moves as the tab indexes say, labels taking none. Each
@@ -187,7 +192,7 @@ void ZolWindow::createControls()
     }
 }
 
-void ZolWindow::layOut(UINT dpi)
+void Win32FormsEngine::layOut(UINT dpi)
 {
     dpi_ = dpi;
     for (HFONT font : {windowFont_, resultFont_})
@@ -203,27 +208,26 @@ void ZolWindow::layOut(UINT dpi)
         const form::PixelRect r = form::pixelRect(design, static_cast<int>(dpi));
         SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (design.sizedToText)
-            fitToText(design.id);
+            fitToText(design.id, textOf(handle));
     }
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-HFONT ZolWindow::fontFor(const ControlDesign& design) const
+HFONT Win32FormsEngine::fontFor(const ControlDesign& design) const
 {
     return design.font == &form::resultFont ? resultFont_ : windowFont_;
 }
 
-void ZolWindow::fitToText(ControlId id)
+void Win32FormsEngine::fitToText(ControlId id, std::wstring_view text)
 {
     // The left and top edges stay where they are. Measured on a memory device context:
     // a window's own would make the display set up a drawable before the window is shown.
     const HWND handle = controls_[static_cast<std::size_t>(id)].handle;
-    const std::wstring text = wide(this->text(id));
     if (measuring_ == nullptr)
         measuring_ = CreateCompatibleDC(nullptr);
     const HGDIOBJ previous = SelectObject(measuring_, fontFor(form::design(id)));
     SIZE extent{};
-    GetTextExtentPoint32W(measuring_, text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(measuring_, text.data(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuring_, &metrics);
     SelectObject(measuring_, previous);
@@ -231,7 +235,7 @@ void ZolWindow::fitToText(ControlId id)
     InvalidateRect(handle, nullptr, TRUE);
 }
 
-const ControlDesign* ZolWindow::designOf(HWND handle) const
+const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
 {
     for (std::size_t i = 0; i < controls_.size(); ++i)
         if (controls_[i].handle == handle)
@@ -239,7 +243,7 @@ const ControlDesign* ZolWindow::designOf(HWND handle) const
     return nullptr;
 }
 
-int ZolWindow::run()
+int Win32FormsEngine::run()
 {
     if (form_.ended())
         return 0;
@@ -259,24 +263,20 @@ int ZolWindow::run()
     return static_cast<int>(message.wParam);
 }
 
-std::string ZolWindow::text(ControlId control) const
+std::string Win32FormsEngine::text(ControlId control) const
 {
-    const HWND handle = controls_[static_cast<std::size_t>(control)].handle;
-    const int length = GetWindowTextLengthW(handle);
-    std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(handle, buffer.data(), length + 1);
-    buffer.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return utf8(buffer);
+    return utf8(textOf(controls_[static_cast<std::size_t>(control)].handle));
 }
 
-void ZolWindow::setText(ControlId control, std::string_view text)
+void Win32FormsEngine::setText(ControlId control, std::string_view text)
 {
-    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, wide(text).c_str());
+    const std::wstring shown = wide(text);
+    SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, shown.c_str());
     if (form::design(control).sizedToText)
-        fitToText(control);
+        fitToText(control, shown);
 }
 
-void ZolWindow::showMessage(const form::Message& message)
+void Win32FormsEngine::showMessage(const form::Message& message)
 {
     // Owned by the window once it is shown; before that the box stands alone, centred on the screen.
     const UINT icon = message.kind == form::Message::Kind::warning ? MB_ICONWARNING : 0;
@@ -284,13 +284,13 @@ void ZolWindow::showMessage(const form::Message& message)
                 wide(message.title).c_str(), MB_OK | icon);
 }
 
-void ZolWindow::endProgram()
+void Win32FormsEngine::endProgram()
 {
     if (window_ != nullptr)
         DestroyWindow(window_);
 }
 
-form::WindowState ZolWindow::state() const
+form::WindowState Win32FormsEngine::state() const
 {
     if (IsIconic(window_))
         return form::WindowState::minimised;
@@ -299,14 +299,14 @@ form::WindowState ZolWindow::state() const
     return form::WindowState::normal;
 }
 
-form::TwipRect ZolWindow::outerRect() const
+form::TwipRect Win32FormsEngine::outerRect() const
 {
     RECT rect{};
     GetWindowRect(window_, &rect);
     return twipsOf(rect, dpi_);
 }
 
-form::TwipRect ZolWindow::screenRect() const
+form::TwipRect Win32FormsEngine::screenRect() const
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -314,14 +314,14 @@ form::TwipRect ZolWindow::screenRect() const
     return twipsOf(monitor.rcMonitor, dpi_);
 }
 
-void ZolWindow::moveTo(float left, float top)
+void Win32FormsEngine::moveTo(float left, float top)
 {
     const int dpi = static_cast<int>(dpi_);
     SetWindowPos(window_, nullptr, form::nearestPixel(left, dpi), form::nearestPixel(top, dpi), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-form::TwipRect ZolWindow::controlRect(ControlId control) const
+form::TwipRect Win32FormsEngine::controlRect(ControlId control) const
 {
     RECT r{};
     GetWindowRect(controls_[static_cast<std::size_t>(control)].handle, &r);
@@ -329,7 +329,7 @@ form::TwipRect ZolWindow::controlRect(ControlId control) const
     return twipsOf(r, dpi_);
 }
 
-void ZolWindow::setClientWidth(int width)
+void Win32FormsEngine::setClientWidth(int width)
 {
     if (width == clientWidth_)
         return;
@@ -337,84 +337,51 @@ void ZolWindow::setClientWidth(int width)
     resizeToClientWidth();
 }
 
-void ZolWindow::resizeToClientWidth()
+void Win32FormsEngine::resizeToClientWidth()
 {
     const RECT outer = outerFor(clientWidth_, form::window.clientHeight, dpi_);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK ZolWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK Win32FormsEngine::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto* engine = static_cast<ZolWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* engine = static_cast<Win32FormsEngine*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         engine->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(engine));
     }
-    if (ZolWindow* engine = engineOf(window); engine != nullptr && engine->window_ == window)
+    if (Win32FormsEngine* engine = engineOf(window); engine != nullptr && engine->window_ == window)
         return engine->handle(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT ZolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (id == IDOK) {
-            // Enter outside the text boxes: it clicks the focused button, as Space does;
-            // neither button is the window's default.
-            if (const ControlDesign* focused = designOf(GetFocus());
-                focused != nullptr && focused->kind == ControlKind::pushButton)
-                form_.click(focused->id);
-            return 0;
-        }
-        if (HIWORD(wParam) == BN_CLICKED && id >= firstControlId &&
-            id < firstControlId + static_cast<int>(form::controls.size()))
-            form_.click(static_cast<ControlId>(id - firstControlId));
+    case WM_COMMAND:
+        onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
-    }
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT: {
-        const ControlDesign* design = designOf(reinterpret_cast<HWND>(lParam));
-        if (design == nullptr || !design->background)
-            break;
-        const HDC dc = reinterpret_cast<HDC>(wParam);
-        SetBkColor(dc, colourOf(*design->background));
-        SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(controls_[static_cast<std::size_t>(design->id)].background);
-    }
+    case WM_CTLCOLOREDIT:
+        if (const HBRUSH brush = onControlColour(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
     case WM_SHOWWINDOW:
-        if (wParam != FALSE && !shown_) {
-            // Centred before it first appears, so it never shows elsewhere first.
-            shown_ = true;
-            form_.Form_Resize();
-        }
+        onShowWindow(wParam != FALSE);
         break;
     case WM_SIZE:
-        if (shown_)
-            form_.Form_Resize();
+        onSize();
         return 0;
     case WM_ACTIVATE:
-        // Back to the control that had the focus when the window was left.
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            focusBeforeDeactivation_ = GetFocus();
-        } else {
-            SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
-                                                         : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+        if (onActivate(LOWORD(wParam) != WA_INACTIVE))
             return 0;
-        }
         break;
-    case WM_DPICHANGED: {
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        layOut(HIWORD(wParam));
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    }
     case WM_DESTROY:
-        window_ = nullptr;
-        PostQuitMessage(0);
+        onDestroy();
         return 0;
     default:
         break;
@@ -422,14 +389,79 @@ LRESULT ZolWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ZolWindow::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+void Win32FormsEngine::onCommand(int id, int notification)
 {
-    ZolWindow* engine = engineOf(box);
+    if (id == IDOK) {
+        // Enter outside the text boxes: it clicks the focused button, as Space does;
+        // neither button is the window's default.
+        if (const ControlDesign* focused = designOf(GetFocus());
+            focused != nullptr && focused->kind == ControlKind::pushButton)
+            form_.click(focused->id);
+        return;
+    }
+    if (notification == BN_CLICKED && id >= firstControlId &&
+        id < firstControlId + static_cast<int>(form::controls.size()))
+        form_.click(static_cast<ControlId>(id - firstControlId));
+}
+
+HBRUSH Win32FormsEngine::onControlColour(HWND control, HDC dc) const
+{
+    const ControlDesign* design = designOf(control);
+    if (design == nullptr || !design->background)
+        return nullptr;
+    SetBkColor(dc, colourOf(*design->background));
+    SetTextColor(dc, design->foreground ? colourOf(*design->foreground) : GetSysColor(COLOR_WINDOWTEXT));
+    return controls_[static_cast<std::size_t>(design->id)].background;
+}
+
+void Win32FormsEngine::onShowWindow(bool shown)
+{
+    if (shown && !shown_) {
+        // Centred before it first appears, so it never shows elsewhere first.
+        shown_ = true;
+        form_.Form_Resize();
+    }
+}
+
+void Win32FormsEngine::onSize()
+{
+    if (shown_)
+        form_.Form_Resize();
+}
+
+bool Win32FormsEngine::onActivate(bool active)
+{
+    // Back to the control that had the focus when the window was left.
+    if (!active) {
+        focusBeforeDeactivation_ = GetFocus();
+        return false;
+    }
+    SetFocus(focusBeforeDeactivation_ != nullptr ? focusBeforeDeactivation_
+                                                 : controls_[static_cast<std::size_t>(ControlId::Command1)].handle);
+    return true;
+}
+
+void Win32FormsEngine::onDpiChanged(UINT dpi, const RECT& suggested)
+{
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layOut(dpi);
+}
+
+void Win32FormsEngine::onDestroy()
+{
+    window_ = nullptr;
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK Win32FormsEngine::textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Win32FormsEngine* engine = engineOf(box);
     const ControlDesign* design = engine->designOf(box);
     return engine->textBoxMessage(design->id, message, wParam, lParam);
 }
 
-LRESULT ZolWindow::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT Win32FormsEngine::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Control& control = controls_[static_cast<std::size_t>(id)];
     const HWND box = control.handle;
@@ -445,7 +477,7 @@ LRESULT ZolWindow::textBoxMessage(ControlId id, UINT message, WPARAM wParam, LPA
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         std::int16_t keycode = static_cast<std::int16_t>(wParam);
-        form_.keyDown(id, keycode, shiftState());
+        form_.keyDown(id, keycode);
         if (form_.ended())
             return 0;
         break;  // the key still reaches the text box

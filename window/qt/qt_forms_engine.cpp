@@ -1,4 +1,4 @@
-#include "window/qt/zol_window.hpp"
+#include "window/qt/qt_forms_engine.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -114,22 +114,12 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent)
     return widget;
 }
 
-// The key code as event procedures see it: 13 for either Enter key.
+// The key code as the event procedures read it: 13 for either Enter key. They look for
+// Enter alone, and Qt's key codes are not Windows ones, so any other key is given as 0.
 std::int16_t keyCodeOf(const QKeyEvent& event)
 {
     const int key = event.key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return 13;
-    return key > 0 && key < 0x8000 ? static_cast<std::int16_t>(key) : 0;
-}
-
-// Shift, Ctrl and Alt as the bits 1, 2 and 4.
-std::int16_t shiftStateOf(const QKeyEvent& event)
-{
-    const auto modifiers = event.modifiers();
-    return static_cast<std::int16_t>((modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) |
-                                     (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0) |
-                                     (modifiers.testFlag(Qt::AltModifier) ? 4 : 0));
+    return key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;
 }
 
 form::TwipRect twipsOf(const QRect& r)
@@ -140,7 +130,7 @@ form::TwipRect twipsOf(const QRect& r)
 
 }  // namespace
 
-ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink messages)
+QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
@@ -156,15 +146,24 @@ ZolWindow::ZolWindow(std::string argumentText, zol::Today today, MessageSink mes
     palette.setColor(QPalette::Window, colourOf(design.background));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(form::pixels(design.clientWidth, logicalDpi), form::pixels(design.clientHeight, logicalDpi));
-    move(form::pixels(design.left, logicalDpi), form::pixels(design.top, logicalDpi));
+    setFixedSize(form::nearestPixel(design.clientWidth, logicalDpi),
+                 form::nearestPixel(design.clientHeight, logicalDpi));
+    move(form::nearestPixel(design.left, logicalDpi), form::nearestPixel(design.top, logicalDpi));
 
     form_.Form_Load();
 }
 
+int QtFormsEngine::run()
+{
+    if (form_.ended())
+        return 0;
+    show();
+    return QApplication::exec();
+}
+
 // The controls are made when they are first needed: a start that only shows the usage
 // never needs them, and shows its box as quickly as the window would show.
-void ZolWindow::makeControls()
+void QtFormsEngine::makeControls()
 {
     if (controls_[0] != nullptr)
         return;
@@ -204,25 +203,23 @@ void ZolWindow::makeControls()
     QApplication::setFont(applicationFont);
 }
 
-QWidget* ZolWindow::control(ControlId id)
+QWidget* QtFormsEngine::control(ControlId id)
 {
     makeControls();
     return controls_.at(static_cast<std::size_t>(id));
 }
 
-std::string ZolWindow::text(ControlId control) const
+std::string QtFormsEngine::text(ControlId control) const
 {
     const QWidget* widget = controls_.at(static_cast<std::size_t>(control));
     if (widget == nullptr)  // not made yet: they would hold their design texts
         return std::string(form::design(control).text);
     if (const auto* box = qobject_cast<const QLineEdit*>(widget))
         return box->text().toStdString();
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text().toStdString();
-    return static_cast<const QPushButton*>(widget)->text().toStdString();
+    return static_cast<const QLabel*>(widget)->text().toStdString();  // a result line
 }
 
-void ZolWindow::setText(ControlId control, std::string_view text)
+void QtFormsEngine::setText(ControlId control, std::string_view text)
 {
     QWidget* widget = this->control(control);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
@@ -235,7 +232,7 @@ void ZolWindow::setText(ControlId control, std::string_view text)
         fitToText(label);
 }
 
-void ZolWindow::fitToText(QLabel* label)
+void QtFormsEngine::fitToText(QLabel* label)
 {
     // The left and top edges stay where they are.
     const QFontMetrics metrics(label->font());
@@ -267,7 +264,7 @@ void showPlainBox(const QString& title, const QString& text, QWidget* parent)
 
 }  // namespace
 
-void ZolWindow::showMessage(const form::Message& message)
+void QtFormsEngine::showMessage(const form::Message& message)
 {
     if (messages_) {
         messages_(message);
@@ -292,13 +289,13 @@ void ZolWindow::showMessage(const form::Message& message)
     box.exec();
 }
 
-void ZolWindow::endProgram()
+void QtFormsEngine::endProgram()
 {
     hide();
     QCoreApplication::exit(0);
 }
 
-form::WindowState ZolWindow::state() const
+form::WindowState QtFormsEngine::state() const
 {
     const auto state = windowState();
     if (state & Qt::WindowMinimized)
@@ -308,28 +305,28 @@ form::WindowState ZolWindow::state() const
     return form::WindowState::normal;
 }
 
-bool ZolWindow::frameStillToCome() const
+bool QtFormsEngine::frameStillToCome() const
 {
     return frameToCome_ && frameGeometry().size() == size();
 }
 
-QRect ZolWindow::outerPixels() const
+QRect QtFormsEngine::outerPixels() const
 {
     return frameStillToCome() ? geometry().marginsAdded(*frameToCome_) : frameGeometry();
 }
 
-form::TwipRect ZolWindow::outerRect() const
+form::TwipRect QtFormsEngine::outerRect() const
 {
     return twipsOf(outerPixels());
 }
 
-form::TwipRect ZolWindow::screenRect() const
+form::TwipRect QtFormsEngine::screenRect() const
 {
     const QScreen* onScreen = screen();
     return onScreen != nullptr ? twipsOf(onScreen->geometry()) : twipsOf(QRect());
 }
 
-void ZolWindow::moveTo(float left, float top)
+void QtFormsEngine::moveTo(float left, float top)
 {
     centredOuter_ = outerPixels().size();
     QPoint frameTopLeft(form::nearestPixel(left, logicalDpi), form::nearestPixel(top, logicalDpi));
@@ -340,20 +337,20 @@ void ZolWindow::moveTo(float left, float top)
     move(frameTopLeft);
 }
 
-form::TwipRect ZolWindow::controlRect(ControlId control) const
+form::TwipRect QtFormsEngine::controlRect(ControlId control) const
 {
     const QWidget* widget = controls_.at(static_cast<std::size_t>(control));
     return widget != nullptr ? twipsOf(widget->geometry()) : form::design(control).rect;
 }
 
-void ZolWindow::setClientWidth(int width)
+void QtFormsEngine::setClientWidth(int width)
 {
-    const int pixels = form::pixels(width, logicalDpi);
+    const int pixels = form::nearestPixel(width, logicalDpi);
     if (pixels != this->width())
         setFixedSize(pixels, height());
 }
 
-bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
+bool QtFormsEngine::eventFilter(QObject* watched, QEvent* event)
 {
     if (controls_[0] == nullptr)
         return QWidget::eventFilter(watched, event);
@@ -365,14 +362,14 @@ bool ZolWindow::eventFilter(QObject* watched, QEvent* event)
             if (watched == this->control(control.id)) {
                 const auto& key = static_cast<const QKeyEvent&>(*event);
                 std::int16_t keycode = keyCodeOf(key);
-                form_.keyDown(control.id, keycode, shiftStateOf(key));
+                form_.keyDown(control.id, keycode);
                 break;
             }
     }
     return QWidget::eventFilter(watched, event);  // the key still reaches the text box
 }
 
-void ZolWindow::showEvent(QShowEvent* event)
+void QtFormsEngine::showEvent(QShowEvent* event)
 {
     makeControls();
     // A line that no computation has written yet is fitted to its design text here, not
@@ -389,20 +386,20 @@ void ZolWindow::showEvent(QShowEvent* event)
     form_.Form_Resize();
 }
 
-void ZolWindow::resizeEvent(QResizeEvent* event)
+void QtFormsEngine::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (isVisible())
         form_.Form_Resize();
 }
 
-void ZolWindow::moveEvent(QMoveEvent* event)
+void QtFormsEngine::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     centreAgainIfFramed();
 }
 
-void ZolWindow::centreAgainIfFramed()
+void QtFormsEngine::centreAgainIfFramed()
 {
     // A window manager that was not asked beforehand tells the frame's size only once the
     // window is up: the outer size has then changed, and the window centres again. A move
@@ -411,7 +408,7 @@ void ZolWindow::centreAgainIfFramed()
         form_.Form_Resize();
 }
 
-void ZolWindow::changeEvent(QEvent* event)
+void QtFormsEngine::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)

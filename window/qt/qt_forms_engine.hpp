@@ -12,7 +12,7 @@
 
 // The Qt forms engine: builds the window zol from its design table with Qt Widgets, routes
 // the window's events to the form and does what the form asks of it.
-class ZolWindow : public QWidget, public form::FormsEngine
+class QtFormsEngine : public QWidget, public form::FormsEngine
 {
     Q_OBJECT
 
@@ -21,9 +21,13 @@ public:
     using MessageSink = std::function<void(const form::Message&)>;
 
     // Builds the window and loads the form, which runs its start-up from `argumentText`.
-    explicit ZolWindow(std::string argumentText, zol::Today today, MessageSink messages = {});
+    explicit QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages = {});
 
-    [[nodiscard]] zol& form() { return form_; }
+    [[nodiscard]] form::zol& form() { return form_; }
+
+    // Shows the window and runs the event loop until the program ends; returns its exit
+    // status. A start that only showed the usage ends at once, the window never shown.
+    int run();
     // The control, made first if need be.
     [[nodiscard]] QWidget* control(form::ControlId id);
 
@@ -56,5 +60,5 @@ private:
     MessageSink messages_;
     QSize centredOuter_;  // the outer size the window was last centred with
     std::optional<QMargins> frameToCome_;  // the window manager's frame, before it is put on
-    zol form_;
+    form::zol form_;
 };

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "acceptance/start_rows.hpp"
-#include "window/qt/zol_window.hpp"
+#include "window/form/pixels.hpp"
+#include "window/qt/qt_forms_engine.hpp"
 
 using namespace std::chrono;
 using form::Message;
 
 Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(form::ControlId)
 
 namespace {
 
@@ -24,10 +26,10 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 // A window started with the given arguments on 26 January 1998, its messages caught.
 struct Fixture {
     std::vector<Message> messages;
-    std::unique_ptr<ZolWindow> window;
+    std::unique_ptr<QtFormsEngine> window;
 
     explicit Fixture(const std::string& arguments)
-        : window(std::make_unique<ZolWindow>(
+        : window(std::make_unique<QtFormsEngine>(
               arguments, [] { return 1998y / January / 26; }, [this](const Message& m) { messages.push_back(m); }))
     {
     }
@@ -58,7 +60,7 @@ struct Fixture {
 
 }  // namespace
 
-class ZolWindowTest : public QObject
+class QtFormsEngineTest : public QObject
 {
     Q_OBJECT
 
@@ -86,41 +88,39 @@ private slots:
     void centresWhenShownAndRestored();
 };
 
-void ZolWindowTest::controlsAreLaidOutAsDesigned_data()
+// Each control where the form's own conversion puts it at Qt's 96 dpi; the result lines
+// follow their text and have a test of their own.
+void QtFormsEngineTest::controlsAreLaidOutAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Command1") << "Command1" << "E&xit" << QRect(288, 92, 65, 33);
-    QTest::newRow("Text1") << "Text1" << "8/16/1996" << QRect(16, 104, 81, 19);
-    QTest::newRow("Label2") << "Label2" << "Last Date" << QRect(16, 88, 65, 16);
-    QTest::newRow("txtDPW") << "txtDPW" << "5" << QRect(104, 104, 65, 19);
-    QTest::newRow("Label3") << "Label3" << "Days/Week" << QRect(104, 88, 73, 16);
-    QTest::newRow("cmdCompute") << "cmdCompute" << "&Compute" << QRect(216, 92, 65, 33);
+    QTest::addColumn<form::ControlId>("control");
+    for (const form::ControlDesign& design : form::controls)
+        if (!design.sizedToText)
+            QTest::newRow(design.name.data()) << design.id;
 }
 
-void ZolWindowTest::controlsAreLaidOutAsDesigned()
+void QtFormsEngineTest::controlsAreLaidOutAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    QFETCH(QRect, geometry);
+    QFETCH(form::ControlId, control);
+    const form::ControlDesign& design = form::design(control);
     Fixture f(" ");  // blanks only: the design texts stay
-    auto* widget = f.window->findChild<QWidget*>(name);
+    auto* widget = f.window->findChild<QWidget*>(qs(design.name));
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->property("text").toString(), text);
+    const form::PixelRect want = form::pixelRect(design, 96);
+    QCOMPARE(widget->geometry(), QRect(want.left, want.top, want.width, want.height));
+    QCOMPARE(widget->property("text").toString(), qs(design.text));
     QCOMPARE(f.window->windowTitle(), QString("ZOL"));
-    QCOMPARE(f.window->size(), QSize(369, 138));
+    QCOMPARE(f.window->size(), QSize(form::nearestPixel(form::window.clientWidth, 96),
+                                     form::nearestPixel(form::window.clientHeight, 96)));
 }
 
-void ZolWindowTest::startsFromTheArguments_data()
+void QtFormsEngineTest::startsFromTheArguments_data()
 {
     QTest::addColumn<int>("row");
     for (std::size_t i = 0; i < acceptance::startRows.size(); ++i)
         QTest::newRow(acceptance::startRows[i].name.data()) << static_cast<int>(i);
 }
 
-void ZolWindowTest::startsFromTheArguments()
+void QtFormsEngineTest::startsFromTheArguments()
 {
     QFETCH(int, row);
     const auto& expected = acceptance::startRows[static_cast<std::size_t>(row)];
@@ -137,7 +137,7 @@ void ZolWindowTest::startsFromTheArguments()
         QCOMPARE(message.kind, Message::Kind::warning);
 }
 
-void ZolWindowTest::usageEndsWithoutAWindow_data()
+void QtFormsEngineTest::usageEndsWithoutAWindow_data()
 {
     QTest::addColumn<QString>("arguments");
     QTest::newRow("none") << "";
@@ -145,7 +145,7 @@ void ZolWindowTest::usageEndsWithoutAWindow_data()
     QTest::newRow("after a date") << "12/31/1998 /?";
 }
 
-void ZolWindowTest::usageEndsWithoutAWindow()
+void QtFormsEngineTest::usageEndsWithoutAWindow()
 {
     QFETCH(QString, arguments);
     Fixture f(arguments.toStdString());
@@ -157,7 +157,7 @@ void ZolWindowTest::usageEndsWithoutAWindow()
     QVERIFY(f.messages[0].text.starts_with("Usage: ZOL lastdate [/n]\rwhere lastdate"));
 }
 
-void ZolWindowTest::enterInEitherFieldComputes_data()
+void QtFormsEngineTest::enterInEitherFieldComputes_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<Qt::Key>("key");
@@ -172,7 +172,7 @@ void ZolWindowTest::enterInEitherFieldComputes_data()
     }
 }
 
-void ZolWindowTest::enterInEitherFieldComputes()
+void QtFormsEngineTest::enterInEitherFieldComputes()
 {
     QFETCH(QString, field);
     QFETCH(Qt::Key, key);
@@ -191,7 +191,7 @@ void ZolWindowTest::enterInEitherFieldComputes()
     QCOMPARE(reachedField.count(), 1);
 }
 
-void ZolWindowTest::otherKeysOnlyEdit()
+void QtFormsEngineTest::otherKeysOnlyEdit()
 {
     Fixture f("12/31/1998 /6");
     f.showActive();
@@ -203,7 +203,7 @@ void ZolWindowTest::otherKeysOnlyEdit()
     QVERIFY(f.messages.empty());
 }
 
-void ZolWindowTest::failedComputationKeepsBothLines()
+void QtFormsEngineTest::failedComputationKeepsBothLines()
 {
     Fixture f("12/31/1998 /6");
     f.lastDate()->clear();
@@ -222,7 +222,7 @@ void ZolWindowTest::failedComputationKeepsBothLines()
     QVERIFY(!f.ended());
 }
 
-void ZolWindowTest::accessKeysClickTheButtons()
+void QtFormsEngineTest::accessKeysClickTheButtons()
 {
     Fixture f("12/31/1998 /6");
     f.showActive();
@@ -235,7 +235,7 @@ void ZolWindowTest::accessKeysClickTheButtons()
     QTRY_VERIFY(f.ended());
 }
 
-void ZolWindowTest::focusMovesInTabOrder()
+void QtFormsEngineTest::focusMovesInTabOrder()
 {
     Fixture f("12/31/1998 /6");
     f.showActive();
@@ -247,7 +247,7 @@ void ZolWindowTest::focusMovesInTabOrder()
     }
 }
 
-void ZolWindowTest::focusedButtonsClickOnEnterAndSpace()
+void QtFormsEngineTest::focusedButtonsClickOnEnterAndSpace()
 {
     Fixture f("12/31/1998 /6");
     f.showActive();
@@ -263,7 +263,7 @@ void ZolWindowTest::focusedButtonsClickOnEnterAndSpace()
     QVERIFY(f.ended());
 }
 
-void ZolWindowTest::resultLinesAreSizedToTheirText()
+void QtFormsEngineTest::resultLinesAreSizedToTheirText()
 {
     Fixture f("12/31/1998 /6");
     const auto fitsItsText = [](const QLabel* label) {
@@ -283,7 +283,7 @@ void ZolWindowTest::resultLinesAreSizedToTheirText()
     QCOMPARE(f.label(1)->pos(), QPoint(153, 48));
 }
 
-void ZolWindowTest::resultLinesFitTheWindow_data()
+void QtFormsEngineTest::resultLinesFitTheWindow_data()
 {
     QTest::addColumn<QString>("arguments");
     QTest::addColumn<QString>("substituteFont");  // a face in place of the stand-in, or none
@@ -297,7 +297,7 @@ void ZolWindowTest::resultLinesFitTheWindow_data()
         << "12/31/1998 /" + QString(40'000, ' ') + "6" << "" << " Work =  292 days " << false;
 }
 
-void ZolWindowTest::resultLinesFitTheWindow()
+void QtFormsEngineTest::resultLinesFitTheWindow()
 {
     QFETCH(QString, arguments);
     QFETCH(QString, substituteFont);
@@ -325,7 +325,7 @@ void ZolWindowTest::resultLinesFitTheWindow()
     }
 }
 
-void ZolWindowTest::looksAsDesigned_data()
+void QtFormsEngineTest::looksAsDesigned_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -342,7 +342,7 @@ void ZolWindowTest::looksAsDesigned_data()
     QTest::newRow("days per week caption") << "Label3" << -1 << grey << QColor(Qt::black) << 7.8 << false;
 }
 
-void ZolWindowTest::looksAsDesigned()
+void QtFormsEngineTest::looksAsDesigned()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -370,7 +370,7 @@ void ZolWindowTest::looksAsDesigned()
     QCOMPARE(f.window->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
-void ZolWindowTest::focusOnExitAfterAFailedStart()
+void QtFormsEngineTest::focusOnExitAfterAFailedStart()
 {
     Fixture f("abc /6");
     QCOMPARE(f.messages.size(), std::size_t{1});
@@ -378,7 +378,7 @@ void ZolWindowTest::focusOnExitAfterAFailedStart()
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
 }
 
-void ZolWindowTest::inputsAreAnnouncedWithTheirCaptions()
+void QtFormsEngineTest::inputsAreAnnouncedWithTheirCaptions()
 {
     Fixture f("12/31/1998 /6");
     f.showActive();
@@ -391,10 +391,10 @@ void ZolWindowTest::inputsAreAnnouncedWithTheirCaptions()
     QCOMPARE(nameOf(f.label(1)), QString(" Work =  292 days "));
 }
 
-void ZolWindowTest::centresWhenShownAndRestored()
+void QtFormsEngineTest::centresWhenShownAndRestored()
 {
     Fixture f("12/31/1998 /6");
-    ZolWindow& w = *f.window;
+    QtFormsEngine& w = *f.window;
     f.showActive();
     // Worked out here, not by the code under test: half the free space, halves away from zero.
     const QRect screen = w.screen()->geometry();
@@ -422,5 +422,5 @@ void ZolWindowTest::centresWhenShownAndRestored()
     QTRY_COMPARE(w.frameGeometry().topLeft(), centred);
 }
 
-QTEST_MAIN(ZolWindowTest)
-#include "zol_window_test.moc"
+QTEST_MAIN(QtFormsEngineTest)
+#include "qt_forms_engine_test.moc"

@@ -6,23 +6,25 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "window/form/forms_engine.hpp"
 #include "window/form/zol.hpp"
 
 // The Win32 forms engine: builds the window zol from its design table with native controls,
 // routes the window's messages to the form and does what the form asks of it.
-class ZolWindow final : public form::FormsEngine {
+class Win32FormsEngine final : public form::FormsEngine {
 public:
     // Builds the window (hidden) and loads the form, which runs its start-up from `argumentText`.
-    ZolWindow(HINSTANCE instance, std::string argumentText, zol::Today today);
-    ~ZolWindow() override;
-    ZolWindow(const ZolWindow&) = delete;
-    ZolWindow& operator=(const ZolWindow&) = delete;
+    Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today);
+    ~Win32FormsEngine() override;
+    Win32FormsEngine(const Win32FormsEngine&) = delete;
+    Win32FormsEngine& operator=(const Win32FormsEngine&) = delete;
 
-    [[nodiscard]] zol& form() { return form_; }
+    [[nodiscard]] form::zol& form() { return form_; }
 
-    // Shows the window and runs the message loop until the program ends; returns its status.
+    // Shows the window and runs the message loop until the program ends; returns its exit
+    // status. A start that only showed the usage ends at once, the window never shown.
     int run();
 
     [[nodiscard]] std::string text(form::ControlId control) const override;
@@ -46,12 +48,20 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK textBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window's messages, one handler each.
+    void onCommand(int id, int notification);
+    HBRUSH onControlColour(HWND control, HDC dc) const;  // nullptr: the system's colours
+    void onShowWindow(bool shown);
+    void onSize();
+    bool onActivate(bool active);  // true when it gave the focus itself
+    void onDpiChanged(UINT dpi, const RECT& suggested);
+    void onDestroy();
     LRESULT textBoxMessage(form::ControlId id, UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();
     void layOut(UINT dpi);
     void resizeToClientWidth();  // keeps the top-left corner
-    void fitToText(form::ControlId id);
+    void fitToText(form::ControlId id, std::wstring_view text);
     HFONT fontFor(const form::ControlDesign& design) const;
     const form::ControlDesign* designOf(HWND handle) const;
 
@@ -65,5 +75,5 @@ private:
     bool shown_ = false;
     HWND focusBeforeDeactivation_ = nullptr;
     std::array<Control, form::controls.size()> controls_{};
-    zol form_;
+    form::zol form_;
 };
