@@ -98,7 +98,7 @@ public:
                 reinterpret_cast<LPARAM>(&search));
             if (search.found != nullptr)
                 return search.found;
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(10ms);
         } while (std::chrono::steady_clock::now() < deadline);
         return nullptr;
     }
@@ -139,8 +139,8 @@ HWND focusOf(const Started& zol)
     return info.hwndFocus;
 }
 
-// Keys as the keyboard sends them, to the window that has the input focus.
-void press(std::initializer_list<WORD> keys)
+// Keys as the keyboard sends them, to the window that has the input focus, without waiting.
+void send(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;
     for (const WORD key : keys) {
@@ -158,6 +158,12 @@ void press(std::initializer_list<WORD> keys)
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The same, with time for the window to take them.
+void press(std::initializer_list<WORD> keys)
+{
+    send(keys);
     std::this_thread::sleep_for(150ms);
 }
 
@@ -281,6 +287,26 @@ TEST(Window, StartsFromTheArguments)
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(zol.exitStatus(), 0);
     }
+}
+
+TEST(Window, ComesUpOnceTheFailureBoxIsDismissedWithEnter)
+{
+    Started zol(L"2/29/1999");
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(messageText(box).starts_with("\"2/29/1999\" is not a day of the calendar.")) << messageText(box);
+    bringToFront(box);
+    const auto dismissed = std::chrono::steady_clock::now();
+    send({VK_RETURN});
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    // A figure to read, not a bound: window_test catches what once made this step wait.
+    const auto step =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - dismissed);
+    std::printf("from Enter on the failure box to the window: %lld ms\n", static_cast<long long>(step.count()));
+    EXPECT_EQ(textOf(window, form::Label1(0)), " ZOL ");
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
 }
 
 TEST(Window, UsageBoxAloneThenTheEnd)
