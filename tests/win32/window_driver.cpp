@@ -39,14 +39,17 @@ std::wstring classOf(HWND window)
     return name;
 }
 
-std::string textOf(HWND window)
+// A window's text as its UTF-16 code units.
+std::wstring wideTextOf(HWND window)
 {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
-    return utf8(text);
+    return text;
 }
+
+std::string textOf(HWND window) { return utf8(wideTextOf(window)); }
 
 // A started zol.exe, ended when the test is done with it.
 class Started {
@@ -305,6 +308,24 @@ TEST(Window, ComesUpOnceTheFailureBoxIsDismissedWithEnter)
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - dismissed);
     std::printf("from Enter on the failure box to the window: %lld ms\n", static_cast<long long>(step.count()));
     EXPECT_EQ(textOf(window, form::Label1(0)), " ZOL ");
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
+}
+
+TEST(Window, KeepsAnUnpairedSurrogateFromTheCommandLine)
+{
+    // CreateProcessW passes any code units; UTF-8 cannot hold this one, WTF-8 can.
+    const std::wstring lastDate = std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x12/31/2027";
+    Started zol(lastDate + L" /6");
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr);
+    const std::wstring message = wideTextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_TRUE(message.starts_with(L"\"" + lastDate + L"\" is not a date.")) << utf8(message);
+    dismiss(box);
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(wideTextOf(control(window, ControlId::Text1)), lastDate);
+    EXPECT_EQ(wideTextOf(control(window, ControlId::txtDPW)), L"6");
     PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(zol.exitStatus(), 0);
 }
