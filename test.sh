@@ -5,7 +5,8 @@
 #  3. the core alone, built with Clang and libc++;
 #  4. the Windows build, cross-built with MinGW-w64, its tests run under Wine and its
 #     installer and .zip made;
-#  5. each fuzz target for a bounded time.
+#  5. each fuzz target for a bounded time;
+#  6. two releases of the commit checked out, from two clones, compared bit for bit.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/tools/packages.sh"
@@ -45,3 +46,6 @@ echo "Windows packages: $(cd "$here/build/windows" && ls zol-*-win64.exe zol-*-w
 
 echo "== fuzzing"
 "$here/tools/fuzz"
+
+echo "== release: two builds of one commit, compared"
+"$here/tests/release/reproducible_test" "$here"
