@@ -85,12 +85,18 @@ int main(int argc, char* argv[])
     skipBusAutoLaunch();
     FontConfigWarmUp fontConfig;
 
+    // Qt names the window after the program: WM_CLASS "zol", "zol" on X11, whatever the
+    // file started is called, as the desktop entry's StartupWMClass says.
     char programName[] = "zol";
-    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    char* qtArgv[] = {programName, nullptr};
     int qtArgc = 1;
     const QtMessageHandler qtsOwn = qInstallMessageHandler(plainStartFailure);
     QApplication application(qtArgc, qtArgv);
     qInstallMessageHandler(qtsOwn);
+    // The desktop entry the window belongs to, for its icon and its place in docks: the
+    // app_id on Wayland, _KDE_NET_WM_DESKTOP_FILE on X11.
+    QCoreApplication::setApplicationName(QStringLiteral("zol"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zol.ZOL"));
     for (const QString& warning : startWarnings())
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     fontConfig.finish();

@@ -11,7 +11,8 @@ std::vector<std::string> argumentWords(int argc, const char* const argv[]);
 
 #ifdef _WIN32
 // The same from the UTF-16 arguments that the C run time split from the command line by
-// the Windows rules, in UTF-8.
+// the Windows rules, in UTF-8; an unpaired surrogate, which a command line may hold, in
+// WTF-8 (runtime/wide_text.hpp).
 std::string argumentText(int argc, const wchar_t* const argv[]);
 std::vector<std::string> argumentWords(int argc, const wchar_t* const argv[]);
 #endif

@@ -94,6 +94,10 @@ TEST(DayCount, FailsWithAMessageThatNamesTheText)
         {std::string(39, 'x') + "\xC3\xA9z", "5",
          "\"" + std::string(39, 'x') +
              "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
+        // The same for an unpaired surrogate, three bytes in WTF-8, with the cut inside them.
+        {std::string(38, 'x') + "\xED\xA0\x80z", "5",
+         "\"" + std::string(38, 'x') +
+             "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
         {std::string(50, 'x'), "5",
          "\"" + std::string(40, 'x') +
              "...\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},

@@ -5,6 +5,7 @@
 #include "acceptance/start_rows.hpp"
 #include "fake_engine.hpp"
 #include "startup/usage_message.hpp"
+#include "window/form/access_keys.hpp"
 #include "window/form/centring.hpp"
 #include "window/form/pixels.hpp"
 #include "window/form/start_options.hpp"
@@ -308,4 +309,18 @@ TEST(Form, TwipsAndPixelsRoundToTheNearest)
     };
     for (const auto& row : toTwips)
         EXPECT_EQ(form::twips(row.pixels, row.dpi), row.twips) << row.pixels << " pixels at " << row.dpi;
+}
+
+TEST(Form, AccessKeysAreTheMarkedLettersInEitherCase)
+{
+    const struct {
+        char letter;
+        std::optional<ControlId> owner;
+    } rows[] = {
+        {'c', ControlId::cmdCompute}, {'C', ControlId::cmdCompute}, {'x', ControlId::Command1},
+        {'X', ControlId::Command1},   {'e', std::nullopt},          {'q', std::nullopt},
+        {'&', std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(form::accessKeyOwner(row.letter), row.owner) << row.letter;
 }

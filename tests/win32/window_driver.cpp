@@ -39,14 +39,17 @@ std::wstring classOf(HWND window)
     return name;
 }
 
-std::string textOf(HWND window)
+// A window's text as its UTF-16 code units.
+std::wstring wideTextOf(HWND window)
 {
     const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
-    return utf8(text);
+    return text;
 }
+
+std::string textOf(HWND window) { return utf8(wideTextOf(window)); }
 
 // A started zol.exe, ended when the test is done with it.
 class Started {
@@ -98,7 +101,7 @@ public:
                 reinterpret_cast<LPARAM>(&search));
             if (search.found != nullptr)
                 return search.found;
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(10ms);
         } while (std::chrono::steady_clock::now() < deadline);
         return nullptr;
     }
@@ -139,8 +142,8 @@ HWND focusOf(const Started& zol)
     return info.hwndFocus;
 }
 
-// Keys as the keyboard sends them, to the window that has the input focus.
-void press(std::initializer_list<WORD> keys)
+// Keys as the keyboard sends them, to the window that has the input focus, without waiting.
+void send(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;
     for (const WORD key : keys) {
@@ -158,6 +161,12 @@ void press(std::initializer_list<WORD> keys)
         inputs.push_back(input);
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The same, with time for the window to take them.
+void press(std::initializer_list<WORD> keys)
+{
+    send(keys);
     std::this_thread::sleep_for(150ms);
 }
 
@@ -281,6 +290,44 @@ TEST(Window, StartsFromTheArguments)
         PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         EXPECT_EQ(zol.exitStatus(), 0);
     }
+}
+
+TEST(Window, ComesUpOnceTheFailureBoxIsDismissedWithEnter)
+{
+    Started zol(L"2/29/1999");
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(messageText(box).starts_with("\"2/29/1999\" is not a day of the calendar.")) << messageText(box);
+    bringToFront(box);
+    const auto dismissed = std::chrono::steady_clock::now();
+    send({VK_RETURN});
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    // A figure to read, not a bound: window_test catches what once made this step wait.
+    const auto step =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - dismissed);
+    std::printf("from Enter on the failure box to the window: %lld ms\n", static_cast<long long>(step.count()));
+    EXPECT_EQ(textOf(window, form::Label1(0)), " ZOL ");
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
+}
+
+TEST(Window, KeepsAnUnpairedSurrogateFromTheCommandLine)
+{
+    // CreateProcessW passes any code units; UTF-8 cannot hold this one, WTF-8 can.
+    const std::wstring lastDate = std::wstring(1, static_cast<wchar_t>(0xD800)) + L"x12/31/2027";
+    Started zol(lastDate + L" /6");
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr);
+    const std::wstring message = wideTextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_TRUE(message.starts_with(L"\"" + lastDate + L"\" is not a date.")) << utf8(message);
+    dismiss(box);
+    const HWND window = zol.mainWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(wideTextOf(control(window, ControlId::Text1)), lastDate);
+    EXPECT_EQ(wideTextOf(control(window, ControlId::txtDPW)), L"6");
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(zol.exitStatus(), 0);
 }
 
 TEST(Window, UsageBoxAloneThenTheEnd)

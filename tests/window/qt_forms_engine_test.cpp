@@ -76,6 +76,8 @@ private slots:
     void otherKeysOnlyEdit();
     void failedComputationKeepsBothLines();
     void accessKeysClickTheButtons();
+    void altKeysGoByThePhysicalKey_data();
+    void altKeysGoByThePhysicalKey();
     void focusMovesInTabOrder();
     void focusedButtonsClickOnEnterAndSpace();
     void resultLinesAreSizedToTheirText();
@@ -234,6 +236,61 @@ void QtFormsEngineTest::accessKeysClickTheButtons()
     QVERIFY(!f.ended());
     QTest::keyClick(f.window.get(), Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(f.ended());
+}
+
+// Keys as an X server or a Wayland compositor gives them (XKB keycodes: a US keyboard's C is
+// 54, X is 53, Q is 24), in a layout whose letters Qt's own access keys do not match.
+void QtFormsEngineTest::altKeysGoByThePhysicalKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("keycode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("field");     // what the days-per-week field then holds
+    QTest::addColumn<QString>("workLine");  // empty: the program ends
+    // Qt gives a letter outside the Latin ones as its upper-case code point.
+    const int es = 0x0421, che = 0x0427, shortI = 0x0419;
+    const QString computed = QStringLiteral(" Work =  340 days ");
+    const QString asBefore = QStringLiteral(" Work =  292 days ");
+    QTest::newRow("Alt and Russian es, on C") << es << 54u << QStringLiteral("\u0441")
+                                              << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << computed;
+    QTest::newRow("Alt, Shift and Russian es") << es << 54u << QStringLiteral("\u0421")
+                                               << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "7"
+                                               << computed;
+    QTest::newRow("Alt and Russian che, on X") << che << 53u << QStringLiteral("\u0447")
+                                               << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << QString();
+    QTest::newRow("Alt and Q types nothing") << int(Qt::Key_Q) << 24u << QStringLiteral("q")
+                                             << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << asBefore;
+    QTest::newRow("Alt and Russian i, on Q") << shortI << 24u << QStringLiteral("\u0439")
+                                             << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << asBefore;
+    QTest::newRow("Ctrl, Alt and es is no access key") << es << 54u << QString()
+                                                       << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ControlModifier)
+                                                       << "7" << asBefore;
+    QTest::newRow("AltGr and Q types @ (German)") << int(Qt::Key_At) << 24u << QStringLiteral("@")
+                                                  << Qt::KeyboardModifiers(Qt::NoModifier) << "7@" << asBefore;
+}
+
+void QtFormsEngineTest::altKeysGoByThePhysicalKey()
+{
+    QFETCH(int, key);
+    QFETCH(quint32, keycode);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, field);
+    QFETCH(QString, workLine);
+    Fixture f("12/31/1998 /6");
+    f.showActive();
+    f.retypeDaysPerWeek("7");
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, keycode, 0, 0, text);
+    QApplication::sendEvent(f.daysPerWeek(), &press);
+    QCOMPARE(f.daysPerWeek()->text(), field);
+    if (workLine.isEmpty()) {
+        QTRY_VERIFY(f.ended());
+        return;
+    }
+    if (workLine != f.line(1))  // an access key clicks its button a moment later
+        QTRY_COMPARE(f.line(1), workLine);
+    QVERIFY(!f.ended());
 }
 
 void QtFormsEngineTest::focusMovesInTabOrder()

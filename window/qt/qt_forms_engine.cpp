@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,8 +24,11 @@
 #include <utility>
 
 #include "runtime/text_ops.hpp"
+#include "window/form/access_keys.hpp"
 #include "window/form/pixels.hpp"
+#include "window/qt/access_letter.hpp"
 #include "window/qt/x11_frame.hpp"
+#include "window/qt/x11_identity.hpp"
 
 // The icon as pixels: taken without an image parser or plugin.
 #include "window/icons/zol_pixels.hpp"
@@ -135,6 +137,8 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
+      x11Frame_(X11Frame::follow(*this, {.frameChanged = [this] { frameChanged(); },
+                                         .restored = [this] { if (isVisible()) form_.Form_Resize(); }})),
       form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;
@@ -153,6 +157,8 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
 
     form_.Form_Load();
 }
+
+QtFormsEngine::~QtFormsEngine() = default;
 
 int QtFormsEngine::run()
 {
@@ -194,7 +200,7 @@ void QtFormsEngine::makeControls()
     }
     for (const ControlDesign& control : form::controls) {
         QWidget* widget = this->control(control.id);
-        if (control.kind == ControlKind::textBox)
+        if (control.kind != ControlKind::label)  // the controls that take the keyboard
             widget->installEventFilter(this);
         if (control.kind == ControlKind::pushButton)
             connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
@@ -314,14 +320,22 @@ form::WindowState QtFormsEngine::state() const
     return form::WindowState::normal;
 }
 
-bool QtFormsEngine::frameStillToCome() const
+QMargins QtFormsEngine::frameMargins() const
 {
-    return frameToCome_ && frameGeometry().size() == size();
+    if (x11Frame_ != nullptr)
+        return x11Frame_->margins();
+    // Elsewhere Qt's own idea of the frame, where that is a frame at all.
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                           outer.bottom() - client.bottom());
+    const bool aroundClient = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return aroundClient ? margins : QMargins();
 }
 
 QRect QtFormsEngine::outerPixels() const
 {
-    return frameStillToCome() ? geometry().marginsAdded(*frameToCome_) : frameGeometry();
+    return geometry().marginsAdded(frameMargins());
 }
 
 form::TwipRect QtFormsEngine::outerRect() const
@@ -337,13 +351,11 @@ form::TwipRect QtFormsEngine::screenRect() const
 
 void QtFormsEngine::moveTo(float left, float top)
 {
-    centredOuter_ = outerPixels().size();
-    QPoint frameTopLeft(form::nearestPixel(left, logicalDpi), form::nearestPixel(top, logicalDpi));
-    // move() places the frame's top-left corner once Qt knows the frame; before that it
-    // places the window itself, which then goes inside the frame still to come.
-    if (frameStillToCome())
-        frameTopLeft += QPoint(frameToCome_->left(), frameToCome_->top());
-    move(frameTopLeft);
+    centredFrame_ = frameMargins();
+    const QPoint outerTopLeft(form::nearestPixel(left, logicalDpi), form::nearestPixel(top, logicalDpi));
+    // The client is placed inside the frame by itself, as the manager is told it, and not
+    // through Qt's own idea of the frame, which may be stale or not yet a frame at all.
+    setGeometry(QRect(outerTopLeft + QPoint(centredFrame_.left(), centredFrame_.top()), size()));
 }
 
 form::TwipRect QtFormsEngine::controlRect(ControlId control) const
@@ -363,19 +375,34 @@ bool QtFormsEngine::eventFilter(QObject* watched, QEvent* event)
 {
     if (controls_[0] == nullptr)
         return QWidget::eventFilter(watched, event);
-    // Put on the screen, inside whatever frame it got.
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        centreAgainIfFramed();
     if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
         for (const ControlDesign& control : form::controls)
-            if (watched == this->control(control.id)) {
-                const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (control.kind == ControlKind::textBox && watched == this->control(control.id)) {
                 std::int16_t keycode = keyCodeOf(key);
                 form_.keyDown(control.id, keycode);
                 break;
             }
+        if (takenAsAltCombination(watched, key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);  // the key still reaches the text box
+}
+
+// Alt and a letter is an access key by the key's letter whatever the layout (see
+// accessLetterOf); Qt's own matching, which comes first, finds it only where some layout
+// of the keyboard has the Latin letter. In a field an Alt combination types nothing, as on
+// Windows; AltGr is not Alt, and types what the layout puts there.
+bool QtFormsEngine::takenAsAltCombination(QObject* watched, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::AltModifier)
+        return false;
+    if (const auto letter = accessLetterOf(key))
+        if (const auto owner = form::accessKeyOwner(*letter)) {
+            static_cast<QPushButton*>(control(*owner))->animateClick();  // as Qt clicks on its access keys
+            return true;
+        }
+    return qobject_cast<QLineEdit*>(watched) != nullptr && !key.text().isEmpty() && key.text().front().isPrint();
 }
 
 void QtFormsEngine::showEvent(QShowEvent* event)
@@ -388,10 +415,6 @@ void QtFormsEngine::showEvent(QShowEvent* event)
         if (control.sizedToText)
             fitToText(static_cast<QLabel*>(this->control(control.id)));
     QWidget::showEvent(event);
-    if (!event->spontaneous() && frameGeometry().size() == size()) {
-        frameToCome_ = frameBeforeMapping(*this);  // known before the window is put on the screen
-        windowHandle()->installEventFilter(this);
-    }
     form_.Form_Resize();
 }
 
@@ -402,18 +425,26 @@ void QtFormsEngine::resizeEvent(QResizeEvent* event)
         form_.Form_Resize();
 }
 
-void QtFormsEngine::moveEvent(QMoveEvent* event)
+void QtFormsEngine::setVisible(bool visible)
 {
-    QWidget::moveEvent(event);
-    centreAgainIfFramed();
+    // The first show maps the window: its frame is asked for, or arranged for, around that,
+    // and the desktop is told what the window is before it first looks.
+    if (x11Frame_ != nullptr && visible && !shownBefore_) {
+        x11Frame_->beforeFirstMapping();
+        tellX11Desktop(*this);
+    }
+    shownBefore_ = shownBefore_ || visible;
+    QWidget::setVisible(visible);
+    if (x11Frame_ != nullptr)
+        x11Frame_->afterFirstMapping();
 }
 
-void QtFormsEngine::centreAgainIfFramed()
+// The manager told the frame once the window was up, or changed it: the outer size is
+// another now, and the window centres again. A move by hand keeps the frame, and the
+// window stays where it was put.
+void QtFormsEngine::frameChanged()
 {
-    // A window manager that was not asked beforehand tells the frame's size only once the
-    // window is up: the outer size has then changed, and the window centres again. A move
-    // by hand keeps the size, and the window stays where it was put.
-    if (isVisible() && !centredOuter_.isEmpty() && outerPixels().size() != centredOuter_)
+    if (isVisible() && frameMargins() != centredFrame_)
         form_.Form_Resize();
 }
 

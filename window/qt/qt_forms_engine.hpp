@@ -4,11 +4,13 @@
 
 #include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "window/form/forms_engine.hpp"
 #include "window/form/zol.hpp"
+
+class X11Frame;
 
 // The Qt forms engine: builds the window zol from its design table with Qt Widgets, routes
 // the window's events to the form and does what the form asks of it.
@@ -23,6 +25,7 @@ public:
     // Builds the window and loads the form, which runs its start-up from `argumentText`.
     explicit QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages = {},
                            form::StartOptions options = {});
+    ~QtFormsEngine() override;
 
     [[nodiscard]] form::zol& form() { return form_; }
 
@@ -44,23 +47,26 @@ public:
     [[nodiscard]] form::TwipRect controlRect(form::ControlId control) const override;
     void setClientWidth(int width) override;
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
-    [[nodiscard]] bool frameStillToCome() const;
+    [[nodiscard]] QMargins frameMargins() const;
     [[nodiscard]] QRect outerPixels() const;
-    void centreAgainIfFramed();
+    void frameChanged();
+    bool takenAsAltCombination(QObject* watched, const class QKeyEvent& key);
     void fitToText(class QLabel* label);
     void makeControls();
 
     std::array<QWidget*, form::controls.size()> controls_{};
     MessageSink messages_;
-    QSize centredOuter_;  // the outer size the window was last centred with
-    std::optional<QMargins> frameToCome_;  // the window manager's frame, before it is put on
+    std::unique_ptr<X11Frame> x11Frame_;  // on X11 only
+    QMargins centredFrame_;  // the frame the window was last centred with
+    bool shownBefore_ = false;
     form::zol form_;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "window/form/access_keys.hpp"
 #include "window/form/pixels.hpp"
 #include "window/win32/resources.h"
 #include "runtime/text_ops.hpp"
@@ -259,13 +260,33 @@ int Win32FormsEngine::run()
     UpdateWindow(window_);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        // The dialog manager gives Tab, the access keys and Space on buttons.
+        if (clickedByAccessKey(message))
+            continue;
+        // The dialog manager gives Tab and Space on buttons.
         if (window_ != nullptr && IsDialogMessageW(window_, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// Alt and a letter clicks the button whose access key it is, found by the key's virtual-key
+// code rather than by the character the layout types: that is the layout's own letter in a
+// Latin layout, and the US keyboard's letter on the same key in a Cyrillic or Greek one, as
+// the Qt engine reads access keys too. Taken before the dialog manager sees the key, so no
+// character is made of it.
+bool Win32FormsEngine::clickedByAccessKey(const MSG& message)
+{
+    if (window_ == nullptr || message.message != WM_SYSKEYDOWN || message.wParam < 'A' || message.wParam > 'Z' ||
+        (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+        return false;
+    const auto owner = form::accessKeyOwner(static_cast<char>(message.wParam));
+    if (!owner)
+        return false;
+    // As the dialog manager clicks a button on its access key.
+    SendMessageW(controls_[static_cast<std::size_t>(*owner)].handle, BM_CLICK, 0, 0);
+    return true;
 }
 
 std::string Win32FormsEngine::text(ControlId control) const

@@ -62,6 +62,7 @@ private:
     void onDestroy();
     LRESULT textBoxMessage(form::ControlId id, UINT message, WPARAM wParam, LPARAM lParam);
 
+    bool clickedByAccessKey(const MSG& message);
     void createControls();
     void layOut(UINT dpi);
     void resizeToClientWidth();  // keeps the top-left corner
