@@ -10,6 +10,7 @@
 #include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
+#include "window/form/start_options.hpp"
 #include "window/qt/qt_forms_engine.hpp"
 
 namespace {
@@ -65,11 +66,17 @@ int main(int argc, char* argv[])
 {
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
-    const std::string arguments = runtime::argumentText(argc, argv);
+    // zol has answered --print, --json and --version before it started this program.
+    const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
+    form::StartOptions start = form::startOptionsFor(options);
+    if (start.problem)  // for a terminal; the window's box tells it too
+        std::fprintf(stderr, "%s\n", start.problem->c_str());
 
     const PlatformChoice choice = choosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                  std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled());
     if (choice.problem) {
+        if (start.problem)
+            return form::badOptionsStatus;
         std::fprintf(stderr, "%s: %s.\n", needsASession, choice.problem->c_str());
         return 1;
     }
@@ -94,6 +101,6 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     fontConfig.finish();
 
-    QtFormsEngine engine(arguments, runtime::localDate);
+    QtFormsEngine engine(options.argumentText, runtime::localDate, {}, std::move(start));
     return engine.run();
 }

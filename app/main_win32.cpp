@@ -2,14 +2,39 @@
 
 #include <cstdlib>
 
+#include "app/console_output_win32.hpp"
+#include "console/answer.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
+#include "runtime/wide_text.hpp"
+#include "window/form/start_options.hpp"
 #include "window/win32/win32_forms_engine.hpp"
+
+namespace {
+
+// zol.exe asked for the console by itself, not through zol.com: a pipe or a file it was
+// given gets the answer; started without one, as from Explorer, it shows it in a box.
+int answerWithoutWindow(const console::Answer& answer)
+{
+    if (hasStandardOutput()) {
+        writeToStandard(STD_OUTPUT_HANDLE, answer.out);
+        writeToStandard(STD_ERROR_HANDLE, answer.err);
+        return answer.status;
+    }
+    const std::string& text = answer.out.empty() ? answer.err : answer.out;
+    MessageBoxW(nullptr, runtime::wide(text).c_str(), L"ZOL", MB_OK | (answer.status != 0 ? MB_ICONWARNING : 0));
+    return answer.status;
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
     // The C run time's wide arguments, split from the UTF-16 command line (GetCommandLineW)
     // without passing through the ANSI code page; no shell library is loaded for it.
-    Win32FormsEngine engine(instance, runtime::argumentText(__argc, __wargv), runtime::localDate);
+    const startup::Options options = startup::readOptions(runtime::argumentWords(__argc, __wargv));
+    if (const auto answer = console::answer(options, runtime::localDate()))
+        return answerWithoutWindow(*answer);
+    Win32FormsEngine engine(instance, options.argumentText, runtime::localDate, form::startOptionsFor(options));
     return engine.run();
 }

@@ -2,7 +2,8 @@
 """Reads bench/run's rounds and prints the medians of each program and, for each pair, the
 median of the per-round ratios with a bootstrap 95 % range (resampled rounds, fixed seed).
 argv[1] is the folder of results, one file a program, a line a round:
-ROUND MAPPED_MS PAINTED_MS PEAK_KIB PRIVATE_DIRTY_KIB."""
+ROUND MAPPED_MS PAINTED_MS PEAK_KIB PRIVATE_DIRTY_KIB for a window, ROUND ELAPSED_MS PEAK_KIB
+for a console program; argv[2] and argv[3] are the rounds of each."""
 import os
 import random
 import statistics
@@ -29,17 +30,31 @@ PAIRS = [
     ("bare", "qwidget", {}),
     ("qwidget", "qgui", {}),
 ]
+CONSOLE_METRICS = ["to exit ms", "peak KiB"]
+CONSOLE_NAMES = {
+    "zol_print": "zol --print",
+    "zol_print_again": "zol --print again (the noise row)",
+    "zol_json": "zol --json",
+    "ddiff": "dateutils.ddiff",
+    "date": "/bin/date",
+}
+CONSOLE_PAIRS = [
+    ("zol_print_again", "zol_print", {}),
+    ("zol_print", "ddiff", {"to exit ms": (1.5, None)}),
+    ("zol_json", "ddiff", {}),
+    ("zol_print", "date", {}),
+]
 
 
-def read(folder):
+def read(folder, names, metrics):
     data = {}
-    for name in NAMES:
+    for name in names:
         rows = {}
         path = os.path.join(folder, name)
         if os.path.exists(path):
             for line in open(path):
                 parts = line.split()
-                if len(parts) == 5:
+                if len(parts) == len(metrics) + 1:
                     rows[int(parts[0])] = [float(v) for v in parts[1:]]
         data[name] = rows
     return data
@@ -50,28 +65,25 @@ def bootstrap(ratios, rng, resamples=4000):
     return medians[int(0.025 * resamples)], medians[int(0.975 * resamples) - 1]
 
 
-def main():
-    data = read(sys.argv[1])
-    rounds = int(sys.argv[2])
+def report(data, names, metrics, pairs, rounds, rng):
     print(f"\nmedians of {rounds} rounds")
-    print(f"{'program':42} " + " ".join(f"{m:>17}" for m in METRICS))
-    for name, label in NAMES.items():
+    print(f"{'program':42} " + " ".join(f"{m:>17}" for m in metrics))
+    for name, label in names.items():
         rows = list(data[name].values())
         if not rows:
             print(f"{label:42} (no run succeeded)")
             continue
-        medians = [statistics.median(r[i] for r in rows) for i in range(4)]
-        print(f"{label:42} " + " ".join(f"{v:17.1f}" for v in medians) +
+        medians = [statistics.median(r[i] for r in rows) for i in range(len(metrics))]
+        print(f"{label:42} " + " ".join(f"{v:17.2f}" for v in medians) +
               (f"   ({rounds - len(rows)} failed)" if len(rows) < rounds else ""))
-    rng = random.Random(20261222)
     print("\nratios, median of the per-round ratios [bootstrap 95 % range]")
-    for top, bottom, targets in PAIRS:
+    for top, bottom, targets in pairs:
         common = sorted(set(data[top]) & set(data[bottom]))
         if len(common) < 2:
-            print(f"{NAMES[top]} / {NAMES[bottom]}: too few rounds")
+            print(f"{names[top]} / {names[bottom]}: too few rounds")
             continue
-        print(f"{NAMES[top]} / {NAMES[bottom]}")
-        for i, metric in enumerate(METRICS):
+        print(f"{names[top]} / {names[bottom]}")
+        for i, metric in enumerate(metrics):
             ratios = [data[top][r][i] / data[bottom][r][i] for r in common if data[bottom][r][i] > 0]
             median = statistics.median(ratios)
             low, high = bootstrap(ratios, rng)
@@ -82,6 +94,14 @@ def main():
                 verdict = f"  target at most {most}" + (f", range to {upper}" if upper else "") + \
                     (": met" if met else ": NOT met")
             print(f"  {metric:18} {median:6.3f} [{low:6.3f}, {high:6.3f}]{verdict}")
+
+
+def main():
+    rng = random.Random(20261222)
+    report(read(sys.argv[1], NAMES, METRICS), NAMES, METRICS, PAIRS, int(sys.argv[2]), rng)
+    if len(sys.argv) > 3:
+        report(read(sys.argv[1], CONSOLE_NAMES, CONSOLE_METRICS), CONSOLE_NAMES, CONSOLE_METRICS, CONSOLE_PAIRS,
+               int(sys.argv[3]), rng)
 
 
 if __name__ == "__main__":

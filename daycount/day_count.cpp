@@ -16,8 +16,8 @@ CountsOutcome computeCounts(std::string_view lastDateText, std::string_view days
     if (const auto* problem = std::get_if<runtime::DateProblem>(&lastDate))
         return ComputeFailure{lastDateMessage(lastDateText, *problem)};
 
-    const double dayCount =
-        static_cast<double>((sys_days{std::get<year_month_day>(lastDate)} - sys_days{today}).count()) + 1;
+    const year_month_day last = std::get<year_month_day>(lastDate);
+    const double dayCount = static_cast<double>((sys_days{last} - sys_days{today}).count()) + 1;
 
     const auto reading = runtime::readNumber(daysPerWeekText);
     if (const auto* beyond = std::get_if<runtime::BeyondDoubleRange>(&reading))
@@ -30,7 +30,7 @@ CountsOutcome computeCounts(std::string_view lastDateText, std::string_view days
     if (!idleAllowance)  // more days off than a single holds: the days per week is far from 0 to 7
         return ComputeFailure{daysPerWeekOutOfRangeMessage(daysPerWeekText, daysPerWeek < 0)};
 
-    return DayCounts{dayCount, wholeWeeks, *idleAllowance, dayCount - static_cast<double>(*idleAllowance)};
+    return DayCounts{dayCount, wholeWeeks, *idleAllowance, dayCount - static_cast<double>(*idleAllowance), last};
 }
 
 ResultLines linesFor(const DayCounts& counts)

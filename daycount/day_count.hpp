@@ -13,6 +13,7 @@ struct DayCounts {
     std::int32_t wholeWeeks;
     float idleAllowance;    // days off of the whole weeks
     double workCount;
+    std::chrono::year_month_day lastDate;
 };
 
 struct ResultLines {

@@ -59,6 +59,11 @@ std::string lastDateProblem(std::string_view lastDateText, runtime::DateProblem 
 
 }  // namespace
 
+std::string quotedForMessage(std::string_view text)
+{
+    return quoted(text);
+}
+
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem)
 {
     return lastDateProblem(lastDateText, problem) + '\n' + std::string(wantedDate);

@@ -19,7 +19,20 @@ template <class Char, class AsUtf8> std::string joined(int argc, const Char* con
     return text;
 }
 
+template <class Char, class AsUtf8> std::vector<std::string> each(int argc, const Char* const argv[], AsUtf8 asUtf8)
+{
+    std::vector<std::string> words;
+    for (int i = 1; i < argc; ++i)
+        words.emplace_back(asUtf8(argv[i]));
+    return words;
+}
+
 }  // namespace
+
+std::vector<std::string> argumentWords(int argc, const char* const argv[])
+{
+    return each(argc, argv, [](const char* argument) { return std::string_view(argument); });
+}
 
 std::string argumentText(int argc, const char* const argv[])
 {
@@ -30,6 +43,11 @@ std::string argumentText(int argc, const char* const argv[])
 std::string argumentText(int argc, const wchar_t* const argv[])
 {
     return joined(argc, argv, [](const wchar_t* argument) { return utf8(argument); });
+}
+
+std::vector<std::string> argumentWords(int argc, const wchar_t* const argv[])
+{
+    return each(argc, argv, [](const wchar_t* argument) { return utf8(argument); });
 }
 #endif
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::chrono;
 
-enum class Kind { number, word, slash, hyphen, comma, blank };
+enum class Kind { number, word, slash, hyphen, dot, comma, blank };
 
 struct Token {
     Kind kind;
@@ -72,8 +72,8 @@ std::optional<Tokens> tokenize(std::string_view text)
             kind = Kind::blank;
             while (i < text.size() && isBlank(text[i]))
                 ++i;
-        } else if (c == '/' || c == '-' || c == ',') {
-            kind = c == '/' ? Kind::slash : c == '-' ? Kind::hyphen : Kind::comma;
+        } else if (c == '/' || c == '-' || c == '.' || c == ',') {
+            kind = c == '/' ? Kind::slash : c == '-' ? Kind::hyphen : c == '.' ? Kind::dot : Kind::comma;
             ++i;
         } else {
             return std::nullopt;
@@ -141,8 +141,13 @@ DateReading readDate(std::string_view text)
     const Tokens& t = *tokens;
     using K = Kind;
 
-    if (t.matches({K::number, K::slash, K::number, K::slash, K::number}))
+    if (t.matches({K::number, K::slash, K::number, K::slash, K::number})) {
+        if (t[0].size() == 4)  // yyyy/m/d, as East Asia writes it: no month has four digits
+            return judge({t[2], {}, t[4], t[0]});
         return judge({t[0], {}, t[2], t[4]});
+    }
+    if (t.matches({K::number, K::dot, K::number, K::dot, K::number}))  // d.m.yyyy, as most of Europe writes it
+        return judge({t[2], {}, t[0], t[4]});
     if (t.matches({K::number, K::hyphen, K::number, K::hyphen, K::number})) {
         if (t[0].size() == 4)  // yyyy-mm-dd
             return judge({t[2], {}, t[4], t[0]});

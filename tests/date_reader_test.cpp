@@ -34,6 +34,13 @@ TEST(DateReader, ReadsTheAcceptedForms)
         {"2/29/1996", 1996y / February / 29},
         {"1/1/0001", year{1} / January / 1},
         {"12/31/9999", year{9999} / December / 31},
+        // Day first with dots, and year first with slashes.
+        {"31.12.2027", 2027y / December / 31},
+        {"1.2.2027", 2027y / February / 1},
+        {"29.02.2028", 2028y / February / 29},
+        {"2027/12/31", 2027y / December / 31},
+        {"2027/2/1", 2027y / February / 1},
+        {" 0001/01/01 ", year{1} / January / 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE("text: [" + row.text + "]");
@@ -59,7 +66,17 @@ TEST(DateReader, RefusesWhatIsNoDate)
         {"12 / 31 / 1998", DateProblem::notADate},
         {"12/31", DateProblem::notADate},
         {"123/1/1998", DateProblem::notADate},
-        {"12.31.1998", DateProblem::notADate},
+        {"12.31.1998", DateProblem::noSuchDate},  // day first: there is no 31st month
+        {"31.12", DateProblem::notADate},
+        {"31.12.2027.", DateProblem::notADate},
+        {"31/12.2027", DateProblem::notADate},
+        {"2027.12.31", DateProblem::notADate},
+        {"123.1.2027", DateProblem::notADate},
+        {"2027/12/311", DateProblem::notADate},
+        {"31.12.27", DateProblem::yearNotFourDigits},
+        {"29.2.2027", DateProblem::noSuchDate},
+        {"2027/13/1", DateProblem::noSuchDate},
+        {"2027/2/29", DateProblem::noSuchDate},
         {"Foo 31, 1998", DateProblem::notADate},
         {"12/31-1998", DateProblem::notADate},
         {"Dec 31-1998", DateProblem::notADate},

@@ -2,6 +2,7 @@
 // How GoogleTest shows the project's values in a failure: as text, not as bytes.
 #include <ostream>
 
+#include "console/answer.hpp"
 #include "daycount/day_count.hpp"
 #include "runtime/number_reader.hpp"
 #include "startup/startup_plan.hpp"
@@ -14,6 +15,13 @@ inline void PrintTo(const ResultLines& lines, std::ostream* out)
 }
 inline void PrintTo(const ComputeFailure& failure, std::ostream* out) { *out << "failure [" << failure.message << "]"; }
 }  // namespace daycount
+
+namespace console {
+inline void PrintTo(const Answer& answer, std::ostream* out)
+{
+    *out << "status " << answer.status << ", out [" << answer.out << "], err [" << answer.err << "]";
+}
+}  // namespace console
 
 namespace runtime {
 inline void PrintTo(const BeyondDoubleRange& beyond, std::ostream* out)

@@ -19,6 +19,10 @@ public:
     {
         texts[static_cast<std::size_t>(control)] = std::string(text);
     }
+    void setDescription(form::ControlId control, std::string_view text) override
+    {
+        descriptions[static_cast<std::size_t>(control)] = std::string(text);
+    }
     void showMessage(const form::Message& message) override { messages.push_back(message); }
     void endProgram() override { ++ends; }
     form::WindowState state() const override { return shownState; }
@@ -49,6 +53,7 @@ public:
 
     int twipsPerCharacter = 120;  // like an 8 pixel font
     std::array<std::string, form::controls.size()> texts;
+    std::array<std::string, form::controls.size()> descriptions;
     int clientWidth = form::window.clientWidth;
     std::vector<int> widths;  // each change of the client width
     std::vector<form::Message> messages;

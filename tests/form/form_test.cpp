@@ -8,6 +8,7 @@
 #include "window/form/access_keys.hpp"
 #include "window/form/centring.hpp"
 #include "window/form/pixels.hpp"
+#include "window/form/start_options.hpp"
 #include "window/form/zol.hpp"
 
 using namespace std::chrono;
@@ -23,12 +24,20 @@ struct Loaded {
     form::zol form;
 
     explicit Loaded(std::string arguments, int twipsPerCharacter = 120)
-        : form(engine, std::move(arguments), [] { return 1998y / January / 26; })
+        : Loaded(std::move(arguments), form::StartOptions{}, twipsPerCharacter)
+    {
+    }
+    Loaded(std::string arguments, form::StartOptions options, int twipsPerCharacter = 120)
+        : form(engine, std::move(arguments), [] { return 1998y / January / 26; }, std::move(options))
     {
         engine.twipsPerCharacter = twipsPerCharacter;
         form.Form_Load();
     }
     std::string line(int index) const { return engine.text(form::Label1(index)); }
+    std::string workLineDescription() const
+    {
+        return engine.descriptions[static_cast<std::size_t>(form::Label1(1))];
+    }
 };
 
 }  // namespace
@@ -140,6 +149,45 @@ TEST(Form, FailedComputationKeepsBothLines)
         EXPECT_TRUE(z.engine.messages[0].text.starts_with(row.warning)) << z.engine.messages[0].text;
         EXPECT_FALSE(z.form.ended());
     }
+}
+
+TEST(Form, TellsTheExactCountInTheWorkLinesDescription)
+{
+    Loaded z{"12/31/1998 /6"};
+    EXPECT_EQ(z.workLineDescription(),
+              "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included");
+    z.engine.setText(ControlId::txtDPW, "4.3");  // no weekend meant: no exact count
+    z.form.cmdCompute_Click();
+    EXPECT_EQ(z.line(1), " Work =  210.399993896484 days ");
+    EXPECT_EQ(z.workLineDescription(), "");
+    z.engine.setText(ControlId::txtDPW, "5");
+    z.engine.setText(ControlId::Text1, "31.12.1998");
+    z.form.cmdCompute_Click();
+    EXPECT_EQ(z.workLineDescription(), "Exactly 244 working days, Monday to Friday, today and 31.12.1998 included");
+    z.engine.setText(ControlId::Text1, "abc");  // a failure changes neither line nor what is said of it
+    z.form.cmdCompute_Click();
+    EXPECT_EQ(z.workLineDescription(), "Exactly 244 working days, Monday to Friday, today and 31.12.1998 included");
+
+    form::StartOptions options;
+    options.week.weekend = daycount::Weekend::fromMask("0000110");
+    options.week.holidays = daycount::HolidayList({sys_days{1998y / December / 24}, sys_days{1998y / December / 25}});
+    options.week.holidaysGiven = true;
+    Loaded given{"12/31/1998 /4.3", options};  // the weekend given holds whatever the days per week
+    EXPECT_EQ(given.workLineDescription(),
+              "Exactly 243 working days, Sunday to Thursday, today and 12/31/1998 included, 1 holiday left out");
+}
+
+TEST(Form, OptionsThatCannotBeReadAreToldAndEndTheProgram)
+{
+    const startup::Options read = startup::readOptions(std::vector<std::string>{"--holidays=/nonexistent/h.txt", "?"});
+    Loaded z{read.argumentText, form::startOptionsFor(read)};
+    ASSERT_EQ(z.engine.messages.size(), 1u);  // and no usage box, though "?" was given
+    EXPECT_EQ(z.engine.messages[0],
+              (Message{"ZOL", "The holiday file \"/nonexistent/h.txt\" could not be read: No such file or directory.",
+                       Message::Kind::warning}));
+    EXPECT_TRUE(z.form.ended());
+    EXPECT_EQ(z.form.exitStatus(), form::badOptionsStatus);
+    EXPECT_EQ(z.line(0), " ZOL ");  // nothing was computed
 }
 
 TEST(Form, WidensForALongLineAndNarrowsAgain)

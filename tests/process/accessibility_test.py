@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """A screen reader, through AT-SPI, finds both fields by their captions, reads both result
-lines and both buttons, then presses Exit, which ends the program with status 0. Run
+lines, the work line's description (the exact count) and both buttons, then presses Exit, which ends the program with status 0. Run
 inside a D-Bus session and a display; argv[1] is the program. Whatever the program writes
 on standard error is passed on, and a line that says Qt could not find a platform fails."""
 import os
@@ -18,10 +18,13 @@ EXPECTED = {
     ("push button", "Exit"),
     ("push button", "Compute"),
 }
+WORK_LINE_DESCRIPTION = "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included"
 
 
 def walk(node, found, buttons=None):
     found.add((node.getRoleName(), node.name))
+    if node.description:
+        found.add(("description", node.description))
     if buttons is not None and node.getRoleName() == "push button":
         buttons[node.name] = node
     for child in node:
@@ -56,10 +59,10 @@ def main():
             found = set()
             buttons = {}
             walk(app, found, buttons)
-            if EXPECTED <= found:
+            if EXPECTED | {("description", WORK_LINE_DESCRIPTION)} <= found:
                 break
             time.sleep(0.2)
-        missing = EXPECTED - found
+        missing = (EXPECTED | {("description", WORK_LINE_DESCRIPTION)}) - found
         for role, name in sorted(found):
             print(f"{role}: {name!r}")
         if missing:

@@ -489,6 +489,33 @@ TEST_F(KeyboardWindow, AccessKeysClickTheButtons)
     EXPECT_EQ(zol.exitStatus(), 0);
 }
 
+TEST_F(KeyboardWindow, WorkLinesTooltipTellsTheExactCount)
+{
+    // The mouse comes to rest on the work line.
+    const RECT line = rectOf(control(window, form::Label1(1)));
+    SetCursorPos((line.left + line.right) / 2 - 3, (line.top + line.bottom) / 2);
+    INPUT nudge{};
+    nudge.type = INPUT_MOUSE;
+    nudge.mi.dx = 3;
+    nudge.mi.dwFlags = MOUSEEVENTF_MOVE;
+    SendInput(1, &nudge, sizeof nudge);
+    EXPECT_NE(zol.window(L"tooltips_class32",
+                         L"Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included", 10s),
+              nullptr);
+}
+
+TEST(Window, OptionsThatCannotBeReadWarnAndEndWithTwo)
+{
+    Started zol(L"--weekend=9 12/31/1998");
+    const HWND box = zol.messageBox(L"ZOL");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(messageText(box).starts_with("The weekend \"9\" is neither seven days nor a weekend number."))
+        << messageText(box);
+    EXPECT_EQ(zol.window(L"zol", L"ZOL", 300ms), nullptr) << "a window came up beside the box";
+    dismiss(box);
+    EXPECT_EQ(zol.exitStatus(), 2);
+}
+
 TEST_F(KeyboardWindow, SpaceAndEnterClickTheFocusedButton)
 {
     tabTo(ControlId::cmdCompute);

@@ -87,6 +87,7 @@ private slots:
     void looksAsDesigned();
     void focusOnExitAfterAFailedStart();
     void inputsAreAnnouncedWithTheirCaptions();
+    void workLineTellsTheExactCount();
     void centresWhenShownAndRestored();
 };
 
@@ -446,6 +447,19 @@ void QtFormsEngineTest::inputsAreAnnouncedWithTheirCaptions()
     QCOMPARE(nameOf(f.daysPerWeek()), QString("Days/Week"));
     QCOMPARE(nameOf(f.label(0)), QString(" ZOL  =  340 days "));
     QCOMPARE(nameOf(f.label(1)), QString(" Work =  292 days "));
+}
+
+void QtFormsEngineTest::workLineTellsTheExactCount()
+{
+    Fixture f("12/31/1998 /6");
+    f.showActive();
+    const QString exactly("Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included");
+    QCOMPARE(f.label(1)->toolTip(), exactly);
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.label(1))->text(QAccessible::Description), exactly);
+    f.retypeDaysPerWeek("4.3");
+    QTest::keyClick(f.daysPerWeek(), Qt::Key_Return);
+    QCOMPARE(f.line(1), QString(" Work =  210.399993896484 days "));
+    QCOMPARE(f.label(1)->toolTip(), QString());  // no weekend meant: nothing more to say
 }
 
 void QtFormsEngineTest::centresWhenShownAndRestored()

@@ -25,6 +25,9 @@ public:
     // The texts of the two text boxes and the two result lines, in UTF-8.
     [[nodiscard]] virtual std::string text(ControlId control) const = 0;
     virtual void setText(ControlId control, std::string_view text) = 0;
+    // More about a control than its text says, in UTF-8: its tooltip, and its description
+    // for screen readers. Empty takes it away.
+    virtual void setDescription(ControlId control, std::string_view text) = 0;
 
     // A modal message box; returns when it is dismissed.
     virtual void showMessage(const Message& message) = 0;

@@ -16,13 +16,20 @@ constexpr std::int16_t enterKeyCode = 13;
 
 }  // namespace
 
-zol::zol(FormsEngine& engine, std::string argumentText, Today today)
-    : engine_(engine), argumentText_(std::move(argumentText)), today_(std::move(today))
+zol::zol(FormsEngine& engine, std::string argumentText, Today today, StartOptions options)
+    : engine_(engine), argumentText_(std::move(argumentText)), today_(std::move(today)), options_(std::move(options))
 {
 }
 
 void zol::Form_Load()
 {
+    if (options_.problem) {
+        // Started from a menu there is no terminal: the box is all the user sees.
+        engine_.showMessage({std::string(window.caption), *options_.problem, Message::Kind::warning});
+        exitStatus_ = badOptionsStatus;
+        endProgram();
+        return;
+    }
     const auto plan = startup::planStartup(argumentText_);
     if (plan.showUsage) {
         engine_.showMessage({std::string(startup::usageTitle), startup::usageMessage(), Message::Kind::plain});
@@ -38,16 +45,23 @@ void zol::Form_Load()
 
 void zol::cmdCompute_Click()
 {
-    const auto outcome =
-        daycount::computeLines(engine_.text(ControlId::Text1), engine_.text(ControlId::txtDPW), today_());
+    const std::string lastDate = engine_.text(ControlId::Text1);
+    const std::string daysPerWeek = engine_.text(ControlId::txtDPW);
+    const auto today = today_();
+    const auto outcome = daycount::computeCounts(lastDate, daysPerWeek, today);
     if (const auto* failure = std::get_if<daycount::ComputeFailure>(&outcome)) {
         engine_.showMessage({std::string(window.caption), failure->message, Message::Kind::warning});
         return;
     }
-    const auto& lines = std::get<daycount::ResultLines>(outcome);
+    const auto& counts = std::get<daycount::DayCounts>(outcome);
+    const auto lines = daycount::linesFor(counts);
     engine_.setText(Label1(0), lines.dayCountLine);
     engine_.setText(Label1(1), lines.workLine);
     fitWidthToLines();
+
+    const auto exact = daycount::exactCountFor(counts, daysPerWeek, today, options_.week);
+    engine_.setDescription(Label1(1),
+                           exact ? daycount::exactCountSentence(*exact, counts, lastDate, options_.week) : "");
 }
 
 // A result line wider than the window would be cut at its right edge and could not be read:

@@ -2,11 +2,22 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "daycount/exact_count.hpp"
 #include "window/form/forms_engine.hpp"
 
 namespace form {
+
+// What the options bring to the window besides the argument text.
+struct StartOptions {
+    daycount::WorkingWeek week;          // for the exact count, told in the work line's description
+    std::optional<std::string> problem;  // why the options could not be read: told, then the end
+};
+
+// The exit status after a start whose options could not be read.
+inline constexpr int badOptionsStatus = 2;
 
 // The program's only window: the last date and days per week in, the two result lines out.
 // Its event procedures run against whichever forms engine shows it.
@@ -14,8 +25,9 @@ class zol {
 public:
     using Today = std::function<std::chrono::year_month_day()>;
 
-    // `argumentText` is the command line after the program's name; `today` gives the local date.
-    zol(FormsEngine& engine, std::string argumentText, Today today);
+    // `argumentText` is the command line after the program's name and its options; `today`
+    // gives the local date.
+    zol(FormsEngine& engine, std::string argumentText, Today today, StartOptions options = {});
 
     void Form_Load();
     void Form_Resize();
@@ -31,6 +43,8 @@ public:
 
     // True once the program has been told to end (usage shown, or Exit clicked).
     [[nodiscard]] bool ended() const { return ended_; }
+    // The program's exit status once it has ended.
+    [[nodiscard]] int exitStatus() const { return exitStatus_; }
 
 private:
     void endProgram();
@@ -39,7 +53,9 @@ private:
     FormsEngine& engine_;
     std::string argumentText_;
     Today today_;
+    StartOptions options_;
     bool ended_ = false;
+    int exitStatus_ = 0;
 };
 
 }  // namespace form

@@ -132,13 +132,14 @@ form::TwipRect twipsOf(const QRect& r)
 
 }  // namespace
 
-QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages)
+QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages,
+                             form::StartOptions options)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),
       x11Frame_(X11Frame::follow(*this, {.frameChanged = [this] { frameChanged(); },
                                          .restored = [this] { if (isVisible()) form_.Form_Resize(); }})),
-      form_(*this, std::move(argumentText), std::move(today))
+      form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;
     setObjectName(qtText(design.name));
@@ -162,7 +163,7 @@ QtFormsEngine::~QtFormsEngine() = default;
 int QtFormsEngine::run()
 {
     if (form_.ended())
-        return 0;
+        return form_.exitStatus();
     show();
     return QApplication::exec();
 }
@@ -236,6 +237,14 @@ void QtFormsEngine::setText(ControlId control, std::string_view text)
     label->setText(qtText(text));
     if (form::design(control).sizedToText)
         fitToText(label);
+}
+
+void QtFormsEngine::setDescription(ControlId control, std::string_view text)
+{
+    // Screen readers are given a widget's tooltip as its description. Setting that as well
+    // would tell an accessibility bridge of the change while the window starts, which took
+    // about 1.5 ms.
+    this->control(control)->setToolTip(qtText(text));
 }
 
 void QtFormsEngine::fitToText(QLabel* label)

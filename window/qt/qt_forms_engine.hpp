@@ -23,7 +23,8 @@ public:
     using MessageSink = std::function<void(const form::Message&)>;
 
     // Builds the window and loads the form, which runs its start-up from `argumentText`.
-    explicit QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages = {});
+    explicit QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages = {},
+                           form::StartOptions options = {});
     ~QtFormsEngine() override;
 
     [[nodiscard]] form::zol& form() { return form_; }
@@ -36,6 +37,7 @@ public:
 
     [[nodiscard]] std::string text(form::ControlId control) const override;
     void setText(form::ControlId control, std::string_view text) override;
+    void setDescription(form::ControlId control, std::string_view text) override;
     void showMessage(const form::Message& message) override;
     void endProgram() override;
     [[nodiscard]] form::WindowState state() const override;

@@ -23,6 +23,9 @@ constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIM
 constexpr DWORD windowExStyle = WS_EX_CONTROLPARENT;
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog manager sends.
 constexpr int firstControlId = 100;
+// Timers come after painting: what they start never holds up the window's first paint.
+constexpr UINT_PTR screenReaderTimer = 1;  // once the window is shown
+constexpr UINT_PTR tooltipTimer = 2;       // once the mouse has come over it
 
 COLORREF colourOf(const form::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
@@ -96,8 +99,9 @@ Win32FormsEngine* engineOf(HWND window)
 
 }  // namespace
 
-Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today)
-    : form_(*this, std::move(argumentText), std::move(today))
+Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today,
+                                   form::StartOptions options)
+    : form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;
     windowBrush_ = CreateSolidBrush(colourOf(design.background));
@@ -234,6 +238,7 @@ void Win32FormsEngine::fitToText(ControlId id, std::wstring_view text)
     SelectObject(measuring_, previous);
     SetWindowPos(handle, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle, nullptr, TRUE);
+    descriptions_.moved(handle);
 }
 
 const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
@@ -247,7 +252,7 @@ const ControlDesign* Win32FormsEngine::designOf(HWND handle) const
 int Win32FormsEngine::run()
 {
     if (form_.ended())
-        return 0;
+        return form_.exitStatus();
     ShowWindow(window_, SW_SHOWNORMAL);
     // The focus once there is a window to have it: given to a hidden window, it would
     // make the system activate that window first, for nothing.
@@ -295,6 +300,11 @@ void Win32FormsEngine::setText(ControlId control, std::string_view text)
     SetWindowTextW(controls_[static_cast<std::size_t>(control)].handle, shown.c_str());
     if (form::design(control).sizedToText)
         fitToText(control, shown);
+}
+
+void Win32FormsEngine::setDescription(ControlId control, std::string_view text)
+{
+    descriptions_.set(controls_[static_cast<std::size_t>(control)].handle, wide(text));
 }
 
 void Win32FormsEngine::showMessage(const form::Message& message)
@@ -391,6 +401,24 @@ LRESULT Win32FormsEngine::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SHOWWINDOW:
         onShowWindow(wParam != FALSE);
         break;
+    case WM_TIMER:
+        if (onTimer(wParam))
+            return 0;
+        break;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETSCREENREADER)
+            descriptions_.annotate(window_);
+        break;
+    case WM_GETOBJECT:
+        // A screen reader or another accessibility client: it reads the descriptions.
+        descriptions_.annotate(window_);
+        break;
+    case WM_MOUSEMOVE:
+        if (!tooltipsAsked_) {
+            tooltipsAsked_ = true;
+            SetTimer(window_, tooltipTimer, 0, nullptr);
+        }
+        break;
     case WM_SIZE:
         onSize();
         return 0;
@@ -441,7 +469,29 @@ void Win32FormsEngine::onShowWindow(bool shown)
         // Centred before it first appears, so it never shows elsewhere first.
         shown_ = true;
         form_.Form_Resize();
+        SetTimer(window_, screenReaderTimer, 0, nullptr);
     }
+}
+
+bool Win32FormsEngine::onTimer(UINT_PTR timer)
+{
+    if (timer != screenReaderTimer && timer != tooltipTimer)
+        return false;
+    KillTimer(window_, timer);
+    if (timer == screenReaderTimer) {
+        BOOL screenReader = FALSE;
+        if (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &screenReader, 0) && screenReader)
+            descriptions_.annotate(window_);
+        return true;
+    }
+    // The tooltip is told where the mouse is now; from then on it watches it itself.
+    MSG mouse{window_, WM_MOUSEMOVE, 0, 0, GetTickCount(), {}};
+    GetCursorPos(&mouse.pt);
+    POINT client = mouse.pt;
+    ScreenToClient(window_, &client);
+    mouse.lParam = MAKELPARAM(client.x, client.y);
+    descriptions_.mouseOver(window_, mouse);
+    return true;
 }
 
 void Win32FormsEngine::onSize()

@@ -10,13 +10,15 @@
 
 #include "window/form/forms_engine.hpp"
 #include "window/form/zol.hpp"
+#include "window/win32/control_descriptions.hpp"
 
 // The Win32 forms engine: builds the window zol from its design table with native controls,
 // routes the window's messages to the form and does what the form asks of it.
 class Win32FormsEngine final : public form::FormsEngine {
 public:
     // Builds the window (hidden) and loads the form, which runs its start-up from `argumentText`.
-    Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today);
+    Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today,
+                     form::StartOptions options = {});
     ~Win32FormsEngine() override;
     Win32FormsEngine(const Win32FormsEngine&) = delete;
     Win32FormsEngine& operator=(const Win32FormsEngine&) = delete;
@@ -29,6 +31,7 @@ public:
 
     [[nodiscard]] std::string text(form::ControlId control) const override;
     void setText(form::ControlId control, std::string_view text) override;
+    void setDescription(form::ControlId control, std::string_view text) override;
     void showMessage(const form::Message& message) override;
     void endProgram() override;
     [[nodiscard]] form::WindowState state() const override;
@@ -52,6 +55,7 @@ private:
     void onCommand(int id, int notification);
     HBRUSH onControlColour(HWND control, HDC dc) const;  // nullptr: the system's colours
     void onShowWindow(bool shown);
+    bool onTimer(UINT_PTR timer);  // true when the timer was one of the engine's
     void onSize();
     bool onActivate(bool active);  // true when it gave the focus itself
     void onDpiChanged(UINT dpi, const RECT& suggested);
@@ -74,7 +78,9 @@ private:
     UINT dpi_ = 96;
     int clientWidth_ = form::window.clientWidth;  // twips: the design's, or wider for a long line
     bool shown_ = false;
+    bool tooltipsAsked_ = false;  // the mouse has come over the window
     HWND focusBeforeDeactivation_ = nullptr;
     std::array<Control, form::controls.size()> controls_{};
+    ControlDescriptions descriptions_;
     form::zol form_;
 };

@@ -1,0 +1,78 @@
+// zol.com, the console twin of zol.exe: cmd.exe and PowerShell find it first, since PATHEXT
+// lists .COM before .EXE, and wait for it, as they do not for a window program. It answers
+// --print, --json and --version on the console or a pipe, with its exit status; for the
+// window it starts zol.exe beside it with the same command line and returns at once, as the
+// shell would for zol.exe itself. Explorer and the Start menu start zol.exe, so no console
+// ever flashes.
+#include <windows.h>
+
+#include <string>
+
+#include "app/console_output_win32.hpp"
+#include "console/answer.hpp"
+#include "runtime/command_line.hpp"
+#include "runtime/local_date.hpp"
+#include "runtime/wide_text.hpp"
+
+namespace {
+
+std::wstring ownPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::string systemReason(DWORD error)
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = text != nullptr ? text : L"error " + std::to_wstring(error);
+    LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.'))
+        reason.pop_back();
+    return runtime::utf8(reason);
+}
+
+int startWindowProgram()
+{
+    std::wstring program = ownPath();
+    program.replace(program.find_last_of(L'.'), std::wstring::npos, L".exe");
+    std::wstring commandLine = GetCommandLineW();  // as typed: quotes and all
+    // No standard handles, as from Explorer: the window program holds no console or pipe
+    // of the shell's open after this program has ended.
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &started)) {
+        writeToStandard(STD_ERROR_HANDLE, "zol: the window program " + runtime::utf8(program) +
+                                              " could not be started: " + systemReason(GetLastError()) + ".\n");
+        return 1;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t* argv[])
+{
+    const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
+    if (const auto answer = console::answer(options, runtime::localDate())) {
+        if (!writeToStandard(STD_OUTPUT_HANDLE, answer->out))
+            return console::computationFailed;
+        writeToStandard(STD_ERROR_HANDLE, answer->err);
+        return answer->status;
+    }
+    return startWindowProgram();
+}

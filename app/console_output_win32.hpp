@@ -1,0 +1,13 @@
+#pragma once
+#include <windows.h>
+
+#include <string_view>
+
+// Whether the program has a standard output to write to: a console, a pipe or a file. A
+// window program started from Explorer or a shortcut has none.
+bool hasStandardOutput();
+
+// Writes UTF-8 text to a standard handle (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE): a console
+// gets it as UTF-16, right whatever its code page; a pipe or a file gets the bytes as they
+// are. False when there is no such handle or it could not be written.
+bool writeToStandard(DWORD which, std::string_view text);

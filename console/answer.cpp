@@ -1,0 +1,72 @@
+#include "console/answer.hpp"
+
+#include <variant>
+
+#include "console/report.hpp"
+#include "console/version.hpp"
+#include "daycount/holidays.hpp"
+#include "runtime/text_ops.hpp"
+#include "startup/startup_plan.hpp"
+#include "startup/usage_message.hpp"
+
+namespace console {
+namespace {
+
+// The window's design texts, which blanks-only arguments leave in the fields.
+constexpr std::string_view designLastDate = "8/16/1996";
+constexpr std::string_view designDaysPerWeek = "5";
+
+Answer failure(const startup::Options& options, const std::string& message, int status)
+{
+    if (options.json)
+        return Answer{jsonFailure(message) + '\n', {}, status};
+    return Answer{{}, message + '\n', status};
+}
+
+Answer usage(int status)
+{
+    return Answer{runtime::withLineBreaks(startup::usageMessage(), "\n"), {}, status};
+}
+
+}  // namespace
+
+std::optional<Answer> answer(const startup::Options& options, std::chrono::year_month_day today)
+{
+    if (!options.forConsole())
+        return std::nullopt;
+    if (options.problem)
+        return failure(options, *options.problem, badRequest);
+    if (options.version)
+        return Answer{"zol " + std::string(version) + '\n', {}, 0};
+
+    const startup::StartupPlan plan = startup::planStartup(options.argumentText);
+    if (options.help || (plan.showUsage && !options.argumentText.empty()))
+        return usage(0);
+    if (plan.showUsage) {  // no last date: a bar must show that it was not told one
+        if (options.json)
+            return failure(options, runtime::withLineBreaks(startup::usageMessage(), "\n"), badRequest);
+        return usage(badRequest);
+    }
+
+    const std::string lastDate = plan.inputs ? plan.inputs->lastDate : std::string(designLastDate);
+    const std::string daysPerWeek = plan.inputs ? plan.inputs->daysPerWeek : std::string(designDaysPerWeek);
+
+    daycount::WorkingWeek week{options.weekend, {}, !options.holidayFiles.empty()};
+    auto holidays = daycount::readHolidayFiles(options.holidayFiles);
+    if (const auto* problem = std::get_if<daycount::HolidayProblem>(&holidays))
+        return failure(options, problem->message, badRequest);
+    week.holidays = std::move(std::get<daycount::HolidayList>(holidays));
+
+    const auto outcome = daycount::computeCounts(lastDate, daysPerWeek, today);
+    if (const auto* computeFailure = std::get_if<daycount::ComputeFailure>(&outcome))
+        return failure(options, computeFailure->message, computationFailed);
+
+    Report report{std::get<daycount::DayCounts>(outcome), {}, {}, {}, today};
+    report.lines = daycount::linesFor(report.counts);
+    report.exact = daycount::exactCountFor(report.counts, daysPerWeek, today, week);
+    if (report.exact)
+        report.exactSentence = daycount::exactCountSentence(*report.exact, report.counts, lastDate, week);
+    return Answer{options.json ? jsonReport(report) + '\n' : printedLines(report), {}, 0};
+}
+
+}  // namespace console

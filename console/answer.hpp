@@ -1,0 +1,25 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "startup/options.hpp"
+
+namespace console {
+
+// What the program writes and the status it ends with, for a request that shows no window.
+struct Answer {
+    std::string out;  // for standard output, UTF-8, lines ended by a line feed
+    std::string err;  // for standard error
+    int status = 0;   // 0 done or usage asked for, 1 the computation failed,
+                      // 2 an option or holiday file could not be read, or no last date
+    bool operator==(const Answer&) const = default;
+};
+
+inline constexpr int computationFailed = 1;
+inline constexpr int badRequest = 2;
+
+// Answers --print, --json and --version; empty when the options ask for the window.
+std::optional<Answer> answer(const startup::Options& options, std::chrono::year_month_day today);
+
+}  // namespace console

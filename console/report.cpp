@@ -1,0 +1,80 @@
+#include "console/report.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace console {
+namespace {
+
+using namespace std::chrono;
+
+std::string isoDate(year_month_day date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+// A whole number as an integer (292, not 292.0); any other value as the double it is.
+nlohmann::ordered_json number(double value)
+{
+    if (std::trunc(value) == value && std::fabs(value) < 9007199254740992.0)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+std::string counted(double value, std::string_view one, std::string_view many)
+{
+    const auto whole = static_cast<std::int64_t>(value);
+    return std::to_string(whole) + ' ' + std::string(whole == 1 || whole == -1 ? one : many);
+}
+
+}  // namespace
+
+std::string printedLines(const Report& report)
+{
+    std::string lines = report.lines.dayCountLine + '\n' + report.lines.workLine + '\n';
+    if (report.exact)
+        lines += report.exactSentence + '\n';
+    return lines;
+}
+
+std::string jsonReport(const Report& report)
+{
+    const double days = report.counts.dayCount;
+    std::string text = counted(days, "day", "days");
+    std::string tooltip = report.lines.dayCountLine + '\n' + report.lines.workLine;
+    if (report.exact) {
+        text += ", " + std::to_string(report.exact->workingDays) + " working";
+        tooltip += '\n' + report.exactSentence;
+    }
+    nlohmann::ordered_json object{
+        {"text", text},
+        {"tooltip", tooltip},
+        {"class", days < 1 ? "past" : days == 1 ? "today" : "future"},
+        {"days", number(days)},
+        {"work", number(report.counts.workCount)},
+    };
+    if (report.exact) {
+        object["workdays"] = report.exact->workingDays;
+        object["weekend"] = report.exact->weekend.mask();
+    }
+    object["today"] = isoDate(report.today);
+    object["last"] = isoDate(report.counts.lastDate);
+    // The members in the order the manual page gives them; any text the user typed that is
+    // not UTF-8 is shown, not refused.
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string jsonFailure(std::string_view message)
+{
+    const nlohmann::ordered_json object{
+        {"text", "ZOL: error"}, {"tooltip", message}, {"class", "error"}, {"error", message}};
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace console

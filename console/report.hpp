@@ -1,0 +1,32 @@
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "daycount/day_count.hpp"
+#include "daycount/exact_count.hpp"
+
+namespace console {
+
+// One computation as the console shows it.
+struct Report {
+    daycount::DayCounts counts;
+    daycount::ResultLines lines;
+    std::optional<daycount::ExactCount> exact;
+    std::string exactSentence;  // empty without an exact count
+    std::chrono::year_month_day today;
+};
+
+// The day-count line, the work line and, when known, the exact count, one a line.
+std::string printedLines(const Report& report);
+
+// One JSON object on one line, as Waybar's custom modules read it ("return-type": "json"):
+// text, tooltip, class (past, today or future) and the figures.
+std::string jsonReport(const Report& report);
+
+// The same shape for a failure, so that a bar shows that something is wrong: error (the
+// message), text and class "error".
+std::string jsonFailure(std::string_view message);
+
+}  // namespace console

@@ -1,0 +1,69 @@
+#include "daycount/exact_count.hpp"
+
+#include <algorithm>
+
+namespace daycount {
+
+using namespace std::chrono;
+
+ExactCount countWorkingDays(sys_days today, sys_days lastDate, const Weekend& weekend, const HolidayList& holidays)
+{
+    const sys_days first = std::min(today, lastDate);
+    const sys_days last = std::max(today, lastDate);
+    const int length = static_cast<int>((last - first).count()) + 1;
+
+    // Every whole week holds each day of the week once; what is left starts on the
+    // first day's weekday.
+    int working = length / 7 * weekend.workingDaysPerWeek();
+    const weekday firstDay{first};
+    for (int i = 0; i < length % 7; ++i)
+        if (!weekend.isDayOff(firstDay + days{i}))
+            ++working;
+
+    int holidaysLeftOut = 0;
+    for (const sys_days holiday : holidays.within(first, last))
+        if (!weekend.isDayOff(weekday{holiday}))
+            ++holidaysLeftOut;
+    working -= holidaysLeftOut;
+    return ExactCount{lastDate < today ? -working : working, holidaysLeftOut, weekend};
+}
+
+std::optional<ExactCount> exactCountFor(const DayCounts& counts, std::string_view daysPerWeekText,
+                                        year_month_day today, const WorkingWeek& week)
+{
+    const std::optional<Weekend> weekend = week.weekend ? week.weekend : weekendForDaysPerWeek(daysPerWeekText);
+    if (!weekend)
+        return std::nullopt;
+    return countWorkingDays(sys_days{today}, sys_days{counts.lastDate}, *weekend, week.holidays);
+}
+
+std::string exactCountSentence(const ExactCount& count, const DayCounts& counts, std::string_view lastDateText,
+                               const WorkingWeek& week)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!lastDateText.empty() && blank(lastDateText.front()))
+        lastDateText.remove_prefix(1);
+    while (!lastDateText.empty() && blank(lastDateText.back()))
+        lastDateText.remove_suffix(1);
+    const std::string lastDate(lastDateText);
+
+    std::string sentence = "Exactly " + std::to_string(count.workingDays) +
+                           (count.workingDays == 1 || count.workingDays == -1 ? " working day, " : " working days, ") +
+                           count.weekend.workingDaysInWords();
+    if (counts.dayCount == 1)
+        sentence += ", today included";
+    else if (counts.dayCount > 1)
+        sentence += ", today and " + lastDate + " included";
+    else
+        sentence += ", " + lastDate + " and today included";
+    if (week.holidaysGiven) {
+        if (count.holidaysLeftOut == 0)
+            sentence += ", no holidays left out";
+        else
+            sentence += ", " + std::to_string(count.holidaysLeftOut) +
+                        (count.holidaysLeftOut == 1 ? " holiday left out" : " holidays left out");
+    }
+    return sentence;
+}
+
+}  // namespace daycount

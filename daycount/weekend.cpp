@@ -1,0 +1,124 @@
+#include "daycount/weekend.hpp"
+
+#include <array>
+
+#include "daycount/failure_messages.hpp"
+#include "runtime/number_reader.hpp"
+
+namespace daycount {
+namespace {
+
+constexpr std::array<std::string_view, 7> dayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                   "Friday", "Saturday", "Sunday"};
+
+// The days of the spreadsheets' weekend numbers, Monday as 0.
+std::optional<Weekend> numberedWeekend(std::string_view text)
+{
+    std::string mask(7, '0');
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '7') {
+        // 1 is Saturday and Sunday; each number after it starts a day later.
+        const int first = (text[0] - '1' + 5) % 7;
+        mask[static_cast<std::size_t>(first)] = '1';
+        mask[static_cast<std::size_t>((first + 1) % 7)] = '1';
+    } else if (text.size() == 2 && text[0] == '1' && text[1] >= '1' && text[1] <= '7') {
+        // 11 is Sunday alone, 12 Monday alone, ... 17 Saturday alone.
+        mask[static_cast<std::size_t>((text[1] - '1' + 6) % 7)] = '1';
+    } else {
+        return std::nullopt;
+    }
+    return Weekend::fromMask(mask);
+}
+
+}  // namespace
+
+std::optional<Weekend> Weekend::fromMask(std::string_view mask)
+{
+    if (mask.size() != 7)
+        return std::nullopt;
+    Weekend weekend;
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (mask[i] != '0' && mask[i] != '1')
+            return std::nullopt;
+        weekend.off_[i] = mask[i] == '1';
+    }
+    return weekend;
+}
+
+Weekend Weekend::firstDaysWorking(int workingDays)
+{
+    Weekend weekend;
+    for (int i = workingDays; i < 7; ++i)
+        weekend.off_[static_cast<std::size_t>(i)] = true;
+    return weekend;
+}
+
+std::string Weekend::mask() const
+{
+    std::string mask;
+    for (std::size_t i = 0; i < 7; ++i)
+        mask += off_[i] ? '1' : '0';
+    return mask;
+}
+
+std::string Weekend::workingDaysInWords() const
+{
+    const int working = workingDaysPerWeek();
+    if (working == 7)
+        return "every day";
+    if (working == 0)
+        return "no day";
+    // The working days in the week's order from Monday, but a run of working days that
+    // goes on across the week's end is told whole, from its first day: Sunday to Thursday.
+    std::size_t start = 0;
+    while (off_[start])
+        ++start;
+    while (!off_[(start + 6) % 7])
+        start = (start + 6) % 7;
+    std::array<std::string, 7> items;  // a run of three days or more, or a day
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const std::size_t day = (start + i) % 7;
+        if (off_[day])
+            continue;
+        std::size_t length = 1;
+        while (!off_[(day + length) % 7])
+            ++length;
+        if (length < 3) {
+            for (std::size_t j = 0; j < length; ++j)
+                items[count++] = dayNames[(day + j) % 7];
+        } else {
+            items[count++] = std::string(dayNames[day]) + " to " + std::string(dayNames[(day + length - 1) % 7]);
+        }
+        i += length;
+    }
+    std::string words = items[0];
+    for (std::size_t i = 1; i < count; ++i)
+        words += (i + 1 == count ? " and " : ", ") + items[i];
+    return words;
+}
+
+std::variant<Weekend, WeekendProblem> readWeekend(std::string_view text)
+{
+    if (auto weekend = Weekend::fromMask(text))
+        return *weekend;
+    if (auto weekend = numberedWeekend(text))
+        return *weekend;
+    return WeekendProblem{"The weekend " + quotedForMessage(text) +
+                          " is neither seven days nor a weekend number.\n"
+                          "Give seven digits for Monday to Sunday, 1 for a day off (0000011 is Saturday and "
+                          "Sunday), or a weekend number from 1 to 7 or 11 to 17."};
+}
+
+std::optional<Weekend> weekendForDaysPerWeek(std::string_view daysPerWeekText)
+{
+    const auto reading = runtime::readNumber(daysPerWeekText);
+    const double* daysPerWeek = std::get_if<double>(&reading);
+    if (daysPerWeek == nullptr)
+        return std::nullopt;
+    for (int whole = 1; whole <= 7; ++whole)
+        if (*daysPerWeek == whole)
+            return Weekend::firstDaysWorking(whole);
+    return std::nullopt;
+}
+
+}  // namespace daycount

@@ -1,0 +1,46 @@
+#pragma once
+#include <bitset>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace daycount {
+
+// The days off of a week, Monday first.
+class Weekend {
+public:
+    // Seven characters of 0 and 1, Monday first, 1 for a day off: "0000011" is Saturday and Sunday.
+    static std::optional<Weekend> fromMask(std::string_view mask);
+    // Working days from Monday on, as many as `workingDays` (1 to 7).
+    static Weekend firstDaysWorking(int workingDays);
+
+    [[nodiscard]] bool isDayOff(std::chrono::weekday day) const { return off_[day.iso_encoding() - 1]; }
+    [[nodiscard]] int workingDaysPerWeek() const { return 7 - static_cast<int>(off_.count()); }
+    [[nodiscard]] std::string mask() const;
+    // The working days in words: "Monday to Friday", "Sunday to Thursday", "Monday,
+    // Wednesday and Friday", "every day", "no day".
+    [[nodiscard]] std::string workingDaysInWords() const;
+
+    bool operator==(const Weekend&) const = default;
+
+private:
+    std::bitset<7> off_;  // bit 0 is Monday
+};
+
+struct WeekendProblem {
+    std::string message;
+    bool operator==(const WeekendProblem&) const = default;
+};
+
+// The weekend as --weekend= gives it: a mask as Weekend::fromMask reads it, or one of the
+// spreadsheets' weekend numbers (1 Saturday and Sunday, 2 Sunday and Monday, ... 7 Friday
+// and Saturday; 11 Sunday alone, 12 Monday alone, ... 17 Saturday alone).
+std::variant<Weekend, WeekendProblem> readWeekend(std::string_view text);
+
+// The weekend that a days-per-week text means when it holds a whole number from 1 to 7
+// (the first that many days from Monday work); empty for any other text.
+std::optional<Weekend> weekendForDaysPerWeek(std::string_view daysPerWeekText);
+
+}  // namespace daycount

@@ -1,0 +1,55 @@
+// Any holiday file's text is read or refused with its line named, and the exact count with
+// the dates read agrees with a count day by day.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "daycount/exact_count.hpp"
+#include "daycount/holidays.hpp"
+#include "fuzz_check.hpp"
+
+using namespace std::chrono;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    // The first byte chooses the weekend.
+    std::string mask;
+    for (int i = 0; i < 7; ++i)
+        mask += (data[0] >> i) & 1 ? '1' : '0';
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+
+    const auto dates = daycount::readHolidayDates(text, "f");
+    if (const auto* problem = std::get_if<daycount::HolidayProblem>(&dates)) {
+        FUZZ_CHECK(problem->message.starts_with("The holiday file \"f\", line "));
+        const std::size_t line = std::stoul(problem->message.substr(27));
+        FUZZ_CHECK(line >= 1 && line <= lines);
+        return 0;
+    }
+    const auto& read = std::get<std::vector<sys_days>>(dates);
+    FUZZ_CHECK(read.size() <= lines);
+    if (read.empty())
+        return 0;
+    for (const sys_days day : read)
+        FUZZ_CHECK(year_month_day{day}.ok() && year_month_day{day}.year() >= year{1} &&
+                   year_month_day{day}.year() <= year{9999});
+
+    const daycount::HolidayList holidays(read);
+    const auto [low, high] = std::minmax_element(read.begin(), read.end());
+    const sys_days first = *low - days{3};
+    const sys_days last = *high + days{3};
+    if (last - first > days{20000})
+        return 0;
+    const auto weekend = *daycount::Weekend::fromMask(mask);
+    int expected = 0;
+    for (sys_days day = first; day <= last; day += days{1})
+        if (!weekend.isDayOff(weekday{day}) && holidays.within(day, day).empty())
+            ++expected;
+    FUZZ_CHECK(daycount::countWorkingDays(first, last, weekend, holidays).workingDays == expected);
+    FUZZ_CHECK(daycount::countWorkingDays(last, first, weekend, holidays).workingDays == -expected);
+    return 0;
+}

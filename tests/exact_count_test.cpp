@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+
+#include "scratch_folder.hpp"
+#include "daycount/exact_count.hpp"
+#include "daycount/holidays.hpp"
+#include "daycount/weekend.hpp"
+
+using namespace std::chrono;
+using daycount::HolidayList;
+using daycount::HolidayProblem;
+using daycount::Weekend;
+
+namespace {
+
+Weekend weekend(std::string_view mask) { return *Weekend::fromMask(mask); }
+
+std::string maskOf(const std::variant<Weekend, daycount::WeekendProblem>& reading)
+{
+    if (const auto* weekend = std::get_if<Weekend>(&reading))
+        return weekend->mask();
+    return "problem";
+}
+
+}  // namespace
+
+TEST(Weekend, ReadsMasksAndTheSpreadsheetsWeekendNumbers)
+{
+    const struct {
+        std::string text;
+        std::string mask;  // "problem" when it is refused
+    } rows[] = {
+        {"0000011", "0000011"}, {"1111111", "1111111"}, {"0000000", "0000000"}, {"1010100", "1010100"},
+        {"1", "0000011"},       {"2", "1000001"},       {"3", "1100000"},       {"4", "0110000"},
+        {"5", "0011000"},       {"6", "0001100"},       {"7", "0000110"},       {"11", "0000001"},
+        {"12", "1000000"},      {"13", "0100000"},      {"14", "0010000"},      {"15", "0001000"},
+        {"16", "0000100"},      {"17", "0000010"},
+        {"", "problem"},        {"0", "problem"},       {"8", "problem"},       {"10", "problem"},
+        {"18", "problem"},      {"01", "problem"},      {" 1", "problem"},      {"000001", "problem"},
+        {"00000111", "problem"}, {"0000012", "problem"}, {"OOOOO11", "problem"}, {"sat,sun", "problem"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("weekend [" + row.text + "]");
+        EXPECT_EQ(maskOf(daycount::readWeekend(row.text)), row.mask);
+    }
+}
+
+TEST(Weekend, SaysWhatIsWantedWhenRefused)
+{
+    const auto reading = daycount::readWeekend("sat");
+    ASSERT_TRUE(std::holds_alternative<daycount::WeekendProblem>(reading));
+    EXPECT_EQ(std::get<daycount::WeekendProblem>(reading).message,
+              "The weekend \"sat\" is neither seven days nor a weekend number.\n"
+              "Give seven digits for Monday to Sunday, 1 for a day off (0000011 is Saturday and Sunday), "
+              "or a weekend number from 1 to 7 or 11 to 17.");
+}
+
+TEST(Weekend, FollowsAWholeDaysPerWeekFromMonday)
+{
+    const struct {
+        std::string daysPerWeek;
+        std::string mask;  // empty: no weekend meant
+    } rows[] = {
+        {"5", "0000011"}, {"6", "0000001"}, {"7", "0000000"}, {"1", "0111111"}, {"5.0", "0000011"},
+        {"6 x", "0000001"}, {" 3", "0001111"}, {"4.3", ""}, {"0", ""}, {"8", ""}, {"9", ""},
+        {"-5", ""}, {"", ""}, {"abc", ""}, {"1e300", ""}, {"1e400", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("days per week [" + row.daysPerWeek + "]");
+        const auto weekend = daycount::weekendForDaysPerWeek(row.daysPerWeek);
+        EXPECT_EQ(weekend ? weekend->mask() : "", row.mask);
+    }
+}
+
+TEST(Weekend, NamesTheWorkingDaysAroundTheWeek)
+{
+    const struct {
+        std::string mask;
+        std::string words;
+    } rows[] = {
+        {"0000011", "Monday to Friday"},
+        {"0000001", "Monday to Saturday"},
+        {"0000110", "Sunday to Thursday"},  // across the week's end
+        {"0001000", "Friday to Wednesday"},
+        {"1000001", "Tuesday to Saturday"},
+        {"0000000", "every day"},
+        {"1111111", "no day"},
+        {"0111111", "Monday"},
+        {"1111110", "Sunday"},
+        {"0011111", "Monday and Tuesday"},
+        {"1010101", "Tuesday, Thursday and Saturday"},
+        {"0010011", "Monday, Tuesday, Thursday and Friday"},
+        {"0001011", "Monday to Wednesday and Friday"},
+        {"0100100", "Saturday to Monday, Wednesday and Thursday"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE("mask " + row.mask);
+        EXPECT_EQ(weekend(row.mask).workingDaysInWords(), row.words);
+    }
+}
+
+TEST(ExactCount, CountsWorkingDaysWithBothEndsIncluded)
+{
+    const std::vector<sys_days> holidays{
+        sys_days{1998y / February / 3},  sys_days{1998y / February / 3},   // a Tuesday, listed twice
+        sys_days{1998y / February / 7},                                      // a Saturday
+        sys_days{1998y / January / 26},  sys_days{1998y / February / 6},   // Monday and Friday
+        sys_days{2000y / February / 29}, sys_days{1997y / December / 25},  // a leap day; before any range
+    };
+    const HolidayList listed(holidays);
+    const HolidayList none;
+    const struct {
+        std::string name;
+        year_month_day today;
+        year_month_day last;
+        std::string mask;
+        const HolidayList& holidays;
+        int workingDays;
+        int holidaysLeftOut;
+    } rows[] = {
+        {"Thursday to Sunday", 1998y / January / 29, 1998y / February / 8, "0000011", none, 7, 0},
+        {"the partial week starts on a Monday", 1998y / January / 26, 1998y / December / 31, "0000001", none, 292, 0},
+        {"both ends on weekend days", 1998y / January / 31, 1998y / February / 8, "0000011", none, 5, 0},
+        {"both ends on working days", 1998y / January / 26, 1998y / January / 30, "0000011", none, 5, 0},
+        {"today, a working day", 1998y / January / 26, 1998y / January / 26, "0000011", none, 1, 0},
+        {"today, a day off", 1998y / January / 31, 1998y / January / 31, "0000011", none, 0, 0},
+        {"the last date before today", 1998y / January / 30, 1998y / January / 26, "0000011", none, -5, 0},
+        {"yesterday", 1998y / January / 30, 1998y / January / 29, "0000011", none, -2, 0},
+        {"yesterday, both days off", 1998y / February / 1, 1998y / January / 31, "0000011", none, 0, 0},
+        {"Sunday and Monday off", 1998y / January / 31, 1998y / February / 2, "1000001", none, 1, 0},
+        {"Friday and Saturday off", 1998y / January / 29, 1998y / February / 8, "0000110", none, 7, 0},
+        {"every day off", 1998y / January / 1, 1998y / December / 31, "1111111", none, 0, 0},
+        {"every day working", 1998y / January / 1, 1998y / December / 31, "0000000", none, 365, 0},
+        {"holidays on both ends, one listed twice", 1998y / January / 26, 1998y / February / 6, "0000011", listed, 7,
+         3},
+        {"a holiday on a weekend day", 1998y / January / 26, 1998y / February / 7, "0000011", listed, 7, 3},
+        {"holidays on both ends, backward", 1998y / February / 6, 1998y / January / 26, "0000011", listed, -7, 3},
+        {"a holiday on a working Saturday", 1998y / January / 26, 1998y / February / 7, "0000001", listed, 8, 4},
+        {"holidays outside the range", 1998y / February / 9, 1998y / February / 20, "0000011", listed, 10, 0},
+        {"a leap day", 2000y / February / 25, 2000y / March / 3, "0000011", listed, 5, 1},
+        {"year 1 to 9999", year{1} / January / 1, year{9999} / December / 31, "0000011", none, 2608615, 0},
+        {"9,998 years", year{2} / January / 1, year{9999} / December / 31, "0000001", none, 3130024, 0},
+        {"9,998 years backward", year{9998} / December / 31, year{1} / January / 1, "0000011", none, -2608354, 0},
+        {"the first day", year{1} / January / 1, year{1} / January / 1, "0000011", none, 1, 0},  // a Monday
+        {"the last day", year{9999} / December / 31, year{9999} / December / 31, "0000011", none, 1, 0},  // a Friday
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto count =
+            daycount::countWorkingDays(sys_days{row.today}, sys_days{row.last}, weekend(row.mask), row.holidays);
+        EXPECT_EQ(count.workingDays, row.workingDays);
+        EXPECT_EQ(count.holidaysLeftOut, row.holidaysLeftOut);
+    }
+}
+
+TEST(ExactCount, IsToldInWords)
+{
+    const daycount::WorkingWeek plain;
+    daycount::WorkingWeek withHolidays;
+    withHolidays.holidaysGiven = true;
+    withHolidays.holidays = HolidayList({sys_days{1998y / December / 25}});
+    const daycount::WorkingWeek withNoHolidaysInRange{std::nullopt, HolidayList({sys_days{1999y / January / 1}}), true};
+    constexpr year_month_day today = 1998y / January / 26;
+    const struct {
+        std::string lastDate;
+        std::string daysPerWeek;
+        const daycount::WorkingWeek& week;
+        std::string sentence;  // empty: no exact count
+    } rows[] = {
+        {"12/31/1998", "6", plain, "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included"},
+        {"12/31/1998", "6", withHolidays,
+         "Exactly 291 working days, Monday to Saturday, today and 12/31/1998 included, 1 holiday left out"},
+        {"12/31/1998", "6", withNoHolidaysInRange,
+         "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included, no holidays left out"},
+        {"1/26/1998", "5", plain, "Exactly 1 working day, Monday to Friday, today included"},
+        {"1/15/1998", "5", plain, "Exactly -8 working days, Monday to Friday, 1/15/1998 and today included"},
+        {" 31.12.1998\t", "7", plain, "Exactly 340 working days, every day, today and 31.12.1998 included"},
+        {"12/31/1998", "4.3", plain, ""},
+        {"12/31/1998", "0", plain, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.lastDate + " /" + row.daysPerWeek);
+        const auto counts = std::get<daycount::DayCounts>(daycount::computeCounts(row.lastDate, row.daysPerWeek, today));
+        const auto exact = daycount::exactCountFor(counts, row.daysPerWeek, today, row.week);
+        EXPECT_EQ(exact ? daycount::exactCountSentence(*exact, counts, row.lastDate, row.week) : "", row.sentence);
+    }
+}
+
+TEST(ExactCount, TheWeekendGivenOverridesTheDaysPerWeek)
+{
+    const daycount::WorkingWeek week{weekend("0000110"), {}, false};
+    constexpr year_month_day today = 1998y / January / 29;
+    for (const std::string daysPerWeek : {"5", "4.3", "abc"}) {
+        SCOPED_TRACE(daysPerWeek);
+        const auto counts = std::get<daycount::DayCounts>(daycount::computeCounts("2/8/1998", daysPerWeek, today));
+        const auto exact = daycount::exactCountFor(counts, daysPerWeek, today, week);
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(exact->workingDays, 7);
+        EXPECT_EQ(exact->weekend, weekend("0000110"));
+    }
+}
+
+TEST(HolidayFile, ReadsOneDateALine)
+{
+    const struct {
+        std::string name;
+        std::string text;
+        std::vector<sys_days> dates;
+    } rows[] = {
+        {"plain", "2027-12-25\n2027-12-26\n", {sys_days{2027y / December / 25}, sys_days{2027y / December / 26}}},
+        {"no last line end", "2027-12-25", {sys_days{2027y / December / 25}}},
+        {"comments, blank lines, CR LF and a byte-order mark",
+         "\xEF\xBB\xBF# Holidays\r\n\r\n2027-12-25 Christmas Day\r\n  \t\r\n   # indented\r\n2028-02-29\tLeap day\r\n",
+         {sys_days{2027y / December / 25}, sys_days{2028y / February / 29}}},
+        {"the years' ends", "0001-01-01\n9999-12-31\n", {sys_days{year{1} / January / 1}, sys_days{year{9999} / 12 / 31}}},
+        {"empty", "", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto dates = daycount::readHolidayDates(row.text, "h.txt");
+        ASSERT_TRUE(std::holds_alternative<std::vector<sys_days>>(dates))
+            << std::get<HolidayProblem>(dates).message;
+        EXPECT_EQ(std::get<std::vector<sys_days>>(dates), row.dates);
+    }
+}
+
+TEST(HolidayFile, NamesTheFileTheLineAndItsText)
+{
+    const struct {
+        std::string text;
+        std::string lineAndText;
+    } rows[] = {
+        {"2027-12-25\n2027-13-01\n", "line 2, holds \"2027-13-01\""},
+        {"# list\r\n\r\n2027-02-29 not a leap year\r\n", "line 3, holds \"2027-02-29 not a leap year\""},
+        {"2027-12-25x\n", "line 1, holds \"2027-12-25x\""},
+        {"27-12-25\n", "line 1, holds \"27-12-25\""},
+        {"2027/12/25\n", "line 1, holds \"2027/12/25\""},
+        {"12/25/2027\n", "line 1, holds \"12/25/2027\""},
+        {"2027-1-5\n", "line 1, holds \"2027-1-5\""},
+        {"0000-01-01\n", "line 1, holds \"0000-01-01\""},
+        {"Christmas 2027-12-25\n", "line 1, holds \"Christmas 2027-12-25\""},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "2027-12-25\n", "line 1, holds \"\xEF\xBB\xBF" "2027-12-25\""},
+        {"2027-12-25\n\x01\n", "line 2, holds \"\xE2\x90\x81\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto dates = daycount::readHolidayDates(row.text, "h.txt");
+        ASSERT_TRUE(std::holds_alternative<HolidayProblem>(dates));
+        EXPECT_EQ(std::get<HolidayProblem>(dates).message,
+                  "The holiday file \"h.txt\", " + row.lineAndText +
+                      ", which is not a date.\nWrite one date a line as YYYY-MM-DD, for example 2027-12-25, "
+                      "optionally followed by a blank and a comment.");
+    }
+}
+
+using HolidayFiles = ScratchFolder;
+
+TEST_F(HolidayFiles, AreReadTogether)
+{
+    const std::vector<std::string> paths{write("national.txt", "2027-12-25\n2027-12-26\n"),
+                                         write("regional.txt", "2027-12-26\n2027-11-01\n")};
+    const auto list = daycount::readHolidayFiles(paths);
+    ASSERT_TRUE(std::holds_alternative<HolidayList>(list)) << std::get<HolidayProblem>(list).message;
+    EXPECT_EQ(std::get<HolidayList>(list).size(), 3u);
+}
+
+TEST_F(HolidayFiles, NameTheFileThatCannotBeRead)
+{
+    const std::string missing = (folder / "missing.txt").string();
+    const std::vector<std::string> paths{write("good.txt", "2027-12-25\n"), missing};
+    const auto list = daycount::readHolidayFiles(paths);
+    ASSERT_TRUE(std::holds_alternative<HolidayProblem>(list));
+    EXPECT_EQ(std::get<HolidayProblem>(list).message,
+              "The holiday file \"" + missing + "\" could not be read: No such file or directory.");
+
+    const std::vector<std::string> aFolder{folder.string()};
+    const auto folderList = daycount::readHolidayFiles(aFolder);
+    ASSERT_TRUE(std::holds_alternative<HolidayProblem>(folderList));
+    EXPECT_TRUE(std::get<HolidayProblem>(folderList).message.starts_with("The holiday file \"" + folder.string() +
+                                                                         "\" could not be read: "));
+}

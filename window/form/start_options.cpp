@@ -1,0 +1,20 @@
+#include "window/form/start_options.hpp"
+
+#include <variant>
+
+namespace form {
+
+StartOptions startOptionsFor(const startup::Options& options)
+{
+    StartOptions start{{options.weekend, {}, !options.holidayFiles.empty()}, options.problem};
+    if (start.problem)
+        return start;
+    auto holidays = daycount::readHolidayFiles(options.holidayFiles);
+    if (const auto* problem = std::get_if<daycount::HolidayProblem>(&holidays))
+        start.problem = problem->message;
+    else
+        start.week.holidays = std::move(std::get<daycount::HolidayList>(holidays));
+    return start;
+}
+
+}  // namespace form
