@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/date_reader.hpp"
+
 namespace daycount {
 
 using namespace std::chrono;
@@ -40,12 +42,8 @@ std::optional<ExactCount> exactCountFor(const DayCounts& counts, std::string_vie
 std::string exactCountSentence(const ExactCount& count, const DayCounts& counts, std::string_view lastDateText,
                                const WorkingWeek& week)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!lastDateText.empty() && blank(lastDateText.front()))
-        lastDateText.remove_prefix(1);
-    while (!lastDateText.empty() && blank(lastDateText.back()))
-        lastDateText.remove_suffix(1);
-    const std::string lastDate(lastDateText);
+    // The last date as the user wrote it, less the blanks the reader skipped.
+    const std::string lastDate(runtime::dateTextWithin(lastDateText));
 
     std::string sentence = "Exactly " + std::to_string(count.workingDays) +
                            (count.workingDays == 1 || count.workingDays == -1 ? " working day, " : " working days, ") +

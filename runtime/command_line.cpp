@@ -7,18 +7,7 @@
 namespace runtime {
 namespace {
 
-// The arguments after the program's name, each as UTF-8, joined by single blanks.
-template <class Char, class AsUtf8> std::string joined(int argc, const Char* const argv[], AsUtf8 asUtf8)
-{
-    std::string text;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            text += ' ';
-        text += asUtf8(argv[i]);
-    }
-    return text;
-}
-
+// The arguments after the program's name, each as UTF-8.
 template <class Char, class AsUtf8> std::vector<std::string> each(int argc, const Char* const argv[], AsUtf8 asUtf8)
 {
     std::vector<std::string> words;
@@ -34,20 +23,31 @@ std::vector<std::string> argumentWords(int argc, const char* const argv[])
     return each(argc, argv, [](const char* argument) { return std::string_view(argument); });
 }
 
+std::string argumentText(std::span<const std::string> words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            text += ' ';
+        text += words[i];
+    }
+    return text;
+}
+
 std::string argumentText(int argc, const char* const argv[])
 {
-    return joined(argc, argv, [](const char* argument) { return std::string_view(argument); });
+    return argumentText(argumentWords(argc, argv));
 }
 
 #ifdef _WIN32
-std::string argumentText(int argc, const wchar_t* const argv[])
-{
-    return joined(argc, argv, [](const wchar_t* argument) { return utf8(argument); });
-}
-
 std::vector<std::string> argumentWords(int argc, const wchar_t* const argv[])
 {
     return each(argc, argv, [](const wchar_t* argument) { return utf8(argument); });
+}
+
+std::string argumentText(int argc, const wchar_t* const argv[])
+{
+    return argumentText(argumentWords(argc, argv));
 }
 #endif
 

@@ -41,15 +41,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::optional<Tokens> tokenize(std::string_view text)
 {
     Tokens tokens;
@@ -133,9 +124,18 @@ DateReading judge(const Written& w)
 
 }  // namespace
 
+std::string_view dateTextWithin(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 DateReading readDate(std::string_view text)
 {
-    const auto tokens = tokenize(trimmed(text));
+    const auto tokens = tokenize(dateTextWithin(text));
     if (!tokens)
         return DateProblem::notADate;
     const Tokens& t = *tokens;

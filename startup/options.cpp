@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "daycount/failure_messages.hpp"
+#include "runtime/command_line.hpp"
 
 namespace startup {
 namespace {
@@ -76,11 +77,7 @@ Options readOptions(std::span<const std::string> words)
     }
     if (options.print && options.json && !options.problem)
         options.problem = "The options --print and --json cannot be given together: choose one.";
-    for (std::size_t first = i; i < words.size(); ++i) {
-        if (i > first)
-            options.argumentText += ' ';
-        options.argumentText += words[i];
-    }
+    options.argumentText = runtime::argumentText(words.subspan(i));
     return options;
 }
 
