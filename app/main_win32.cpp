@@ -17,7 +17,8 @@ namespace {
 int answerWithoutWindow(const console::Answer& answer)
 {
     if (hasStandardOutput()) {
-        writeToStandard(STD_OUTPUT_HANDLE, answer.out);
+        if (!writeToStandard(STD_OUTPUT_HANDLE, answer.out))
+            return console::computationFailed;  // as zol.com ends: the script got no answer
         writeToStandard(STD_ERROR_HANDLE, answer.err);
         return answer.status;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A screen reader, through AT-SPI, finds both fields by their captions, reads both result
-lines, the work line's description (the exact count) and both buttons, then presses Exit, which ends the program with status 0. Run
-inside a D-Bus session and a display; argv[1] is the program. Whatever the program writes
-on standard error is passed on, and a line that says Qt could not find a platform fails."""
+lines, the work line's description (the exact count) and both buttons, then presses Exit,
+which ends the program with status 0. Run inside a D-Bus session and a display; argv[1] is
+the program. Whatever the program writes on standard error is passed on, and a line that
+says Qt could not find a platform fails."""
 import os
 import subprocess
 import sys
@@ -17,8 +18,8 @@ EXPECTED = {
     ("label", " Work =  292 days "),
     ("push button", "Exit"),
     ("push button", "Compute"),
+    ("description", "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included"),
 }
-WORK_LINE_DESCRIPTION = "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included"
 
 
 def walk(node, found, buttons=None):
@@ -59,10 +60,10 @@ def main():
             found = set()
             buttons = {}
             walk(app, found, buttons)
-            if EXPECTED | {("description", WORK_LINE_DESCRIPTION)} <= found:
+            if EXPECTED <= found:
                 break
             time.sleep(0.2)
-        missing = (EXPECTED | {("description", WORK_LINE_DESCRIPTION)}) - found
+        missing = EXPECTED - found
         for role, name in sorted(found):
             print(f"{role}: {name!r}")
         if missing:

@@ -92,7 +92,7 @@ public:
                     DWORD owner = 0;
                     GetWindowThreadProcessId(candidate, &owner);
                     if (owner == s.process && IsWindowVisible(candidate) && classOf(candidate) == s.className &&
-                        utf8(std::wstring(s.title)) == textOf(candidate)) {
+                        wideTextOf(candidate) == s.title) {
                         s.found = candidate;
                         return FALSE;
                     }

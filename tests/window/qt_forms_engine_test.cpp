@@ -288,8 +288,13 @@ void QtFormsEngineTest::altKeysGoByThePhysicalKey()
         QTRY_VERIFY(f.ended());
         return;
     }
-    if (workLine != f.line(1))  // an access key clicks its button a moment later
-        QTRY_COMPARE(f.line(1), workLine);
+    if (workLine != f.line(1)) {
+        QTRY_COMPARE(f.line(1), workLine);  // an access key clicks its button a moment later
+    } else {
+        // No access key: the click would come only then, but the button is down at once.
+        for (const char* button : {"Command1", "cmdCompute"})
+            QVERIFY2(!f.control<QPushButton>(button)->isDown(), button);
+    }
     QVERIFY(!f.ended());
 }
 
