@@ -10,7 +10,7 @@
 #include "app/graphical_session.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
-#include "window/form/start_options.hpp"
+#include "startup/start_options.hpp"
 #include "window/qt/qt_forms_engine.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     // last date such as "-style" is never taken for one of Qt's options.
     // zol has answered --print, --json and --version before it started this program.
     const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
-    form::StartOptions start = form::startOptionsFor(options);
+    startup::StartOptions start = startup::startOptionsFor(options);
     if (start.problem)  // for a terminal; the window's box tells it too
         std::fprintf(stderr, "%s\n", start.problem->c_str());
 
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
                                                  std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled());
     if (choice.problem) {
         if (start.problem)
-            return form::badOptionsStatus;
+            return startup::badArgumentsStatus;
         std::fprintf(stderr, "%s: %s.\n", needsASession, choice.problem->c_str());
         return 1;
     }

@@ -7,7 +7,7 @@
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "runtime/wide_text.hpp"
-#include "window/form/start_options.hpp"
+#include "startup/start_options.hpp"
 #include "window/win32/win32_forms_engine.hpp"
 
 namespace {
@@ -36,6 +36,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
     const startup::Options options = startup::readOptions(runtime::argumentWords(__argc, __wargv));
     if (const auto answer = console::answer(options, runtime::localDate()))
         return answerWithoutWindow(*answer);
-    Win32FormsEngine engine(instance, options.argumentText, runtime::localDate, form::startOptionsFor(options));
+    Win32FormsEngine engine(instance, options.argumentText, runtime::localDate, startup::startOptionsFor(options));
     return engine.run();
 }

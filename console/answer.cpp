@@ -4,17 +4,16 @@
 
 #include "console/report.hpp"
 #include "console/version.hpp"
-#include "daycount/holidays.hpp"
 #include "runtime/text_ops.hpp"
+#include "startup/start_options.hpp"
 #include "startup/startup_plan.hpp"
 #include "startup/usage_message.hpp"
+#include "window/form/design.hpp"
 
 namespace console {
 namespace {
 
-// The window's design texts, which blanks-only arguments leave in the fields.
-constexpr std::string_view designLastDate = "8/16/1996";
-constexpr std::string_view designDaysPerWeek = "5";
+using startup::badArgumentsStatus;
 
 Answer failure(const startup::Options& options, const std::string& message, int status)
 {
@@ -35,7 +34,7 @@ std::optional<Answer> answer(const startup::Options& options, std::chrono::year_
     if (!options.forConsole())
         return std::nullopt;
     if (options.problem)
-        return failure(options, *options.problem, badRequest);
+        return failure(options, *options.problem, badArgumentsStatus);
     if (options.version)
         return Answer{"zol " + std::string(version) + '\n', {}, 0};
 
@@ -44,18 +43,20 @@ std::optional<Answer> answer(const startup::Options& options, std::chrono::year_
         return usage(0);
     if (plan.showUsage) {  // no last date: a bar must show that it was not told one
         if (options.json)
-            return failure(options, runtime::withLineBreaks(startup::usageMessage(), "\n"), badRequest);
-        return usage(badRequest);
+            return failure(options, runtime::withLineBreaks(startup::usageMessage(), "\n"), badArgumentsStatus);
+        return usage(badArgumentsStatus);
     }
 
-    const std::string lastDate = plan.inputs ? plan.inputs->lastDate : std::string(designLastDate);
-    const std::string daysPerWeek = plan.inputs ? plan.inputs->daysPerWeek : std::string(designDaysPerWeek);
+    // Blanks only leave the fields with the window's design texts.
+    const std::string lastDate =
+        plan.inputs ? plan.inputs->lastDate : std::string(form::design(form::ControlId::Text1).text);
+    const std::string daysPerWeek =
+        plan.inputs ? plan.inputs->daysPerWeek : std::string(form::design(form::ControlId::txtDPW).text);
 
-    daycount::WorkingWeek week{options.weekend, {}, !options.holidayFiles.empty()};
-    auto holidays = daycount::readHolidayFiles(options.holidayFiles);
-    if (const auto* problem = std::get_if<daycount::HolidayProblem>(&holidays))
-        return failure(options, problem->message, badRequest);
-    week.holidays = std::move(std::get<daycount::HolidayList>(holidays));
+    const startup::StartOptions start = startup::startOptionsFor(options);
+    if (start.problem)
+        return failure(options, *start.problem, badArgumentsStatus);
+    const daycount::WorkingWeek& week = start.week;
 
     const auto outcome = daycount::computeCounts(lastDate, daysPerWeek, today);
     if (const auto* computeFailure = std::get_if<daycount::ComputeFailure>(&outcome))

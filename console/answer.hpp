@@ -17,7 +17,6 @@ struct Answer {
 };
 
 inline constexpr int computationFailed = 1;
-inline constexpr int badRequest = 2;
 
 // Answers --print, --json and --version; empty when the options ask for the window.
 std::optional<Answer> answer(const startup::Options& options, std::chrono::year_month_day today);

@@ -4,11 +4,11 @@
 
 #include "acceptance/start_rows.hpp"
 #include "fake_engine.hpp"
+#include "startup/start_options.hpp"
 #include "startup/usage_message.hpp"
 #include "window/form/access_keys.hpp"
 #include "window/form/centring.hpp"
 #include "window/form/pixels.hpp"
-#include "window/form/start_options.hpp"
 #include "window/form/zol.hpp"
 
 using namespace std::chrono;
@@ -24,10 +24,10 @@ struct Loaded {
     form::zol form;
 
     explicit Loaded(std::string arguments, int twipsPerCharacter = 120)
-        : Loaded(std::move(arguments), form::StartOptions{}, twipsPerCharacter)
+        : Loaded(std::move(arguments), startup::StartOptions{}, twipsPerCharacter)
     {
     }
-    Loaded(std::string arguments, form::StartOptions options, int twipsPerCharacter = 120)
+    Loaded(std::string arguments, startup::StartOptions options, int twipsPerCharacter = 120)
         : form(engine, std::move(arguments), [] { return 1998y / January / 26; }, std::move(options))
     {
         engine.twipsPerCharacter = twipsPerCharacter;
@@ -168,7 +168,7 @@ TEST(Form, TellsTheExactCountInTheWorkLinesDescription)
     z.form.cmdCompute_Click();
     EXPECT_EQ(z.workLineDescription(), "Exactly 244 working days, Monday to Friday, today and 31.12.1998 included");
 
-    form::StartOptions options;
+    startup::StartOptions options;
     options.week.weekend = daycount::Weekend::fromMask("0000110");
     options.week.holidays = daycount::HolidayList({sys_days{1998y / December / 24}, sys_days{1998y / December / 25}});
     options.week.holidaysGiven = true;
@@ -180,13 +180,13 @@ TEST(Form, TellsTheExactCountInTheWorkLinesDescription)
 TEST(Form, OptionsThatCannotBeReadAreToldAndEndTheProgram)
 {
     const startup::Options read = startup::readOptions(std::vector<std::string>{"--holidays=/nonexistent/h.txt", "?"});
-    Loaded z{read.argumentText, form::startOptionsFor(read)};
+    Loaded z{read.argumentText, startup::startOptionsFor(read)};
     ASSERT_EQ(z.engine.messages.size(), 1u);  // and no usage box, though "?" was given
     EXPECT_EQ(z.engine.messages[0],
               (Message{"ZOL", "The holiday file \"/nonexistent/h.txt\" could not be read: No such file or directory.",
                        Message::Kind::warning}));
     EXPECT_TRUE(z.form.ended());
-    EXPECT_EQ(z.form.exitStatus(), form::badOptionsStatus);
+    EXPECT_EQ(z.form.exitStatus(), startup::badArgumentsStatus);
     EXPECT_EQ(z.line(0), " ZOL ");  // nothing was computed
 }
 

@@ -16,7 +16,7 @@ constexpr std::int16_t enterKeyCode = 13;
 
 }  // namespace
 
-zol::zol(FormsEngine& engine, std::string argumentText, Today today, StartOptions options)
+zol::zol(FormsEngine& engine, std::string argumentText, Today today, startup::StartOptions options)
     : engine_(engine), argumentText_(std::move(argumentText)), today_(std::move(today)), options_(std::move(options))
 {
 }
@@ -26,7 +26,7 @@ void zol::Form_Load()
     if (options_.problem) {
         // Started from a menu there is no terminal: the box is all the user sees.
         engine_.showMessage({std::string(window.caption), *options_.problem, Message::Kind::warning});
-        exitStatus_ = badOptionsStatus;
+        exitStatus_ = startup::badArgumentsStatus;
         endProgram();
         return;
     }

@@ -2,22 +2,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "daycount/exact_count.hpp"
+#include "startup/start_options.hpp"
 #include "window/form/forms_engine.hpp"
 
 namespace form {
-
-// What the options bring to the window besides the argument text.
-struct StartOptions {
-    daycount::WorkingWeek week;          // for the exact count, told in the work line's description
-    std::optional<std::string> problem;  // why the options could not be read: told, then the end
-};
-
-// The exit status after a start whose options could not be read.
-inline constexpr int badOptionsStatus = 2;
 
 // The program's only window: the last date and days per week in, the two result lines out.
 // Its event procedures run against whichever forms engine shows it.
@@ -27,7 +17,7 @@ public:
 
     // `argumentText` is the command line after the program's name and its options; `today`
     // gives the local date.
-    zol(FormsEngine& engine, std::string argumentText, Today today, StartOptions options = {});
+    zol(FormsEngine& engine, std::string argumentText, Today today, startup::StartOptions options = {});
 
     void Form_Load();
     void Form_Resize();
@@ -53,7 +43,7 @@ private:
     FormsEngine& engine_;
     std::string argumentText_;
     Today today_;
-    StartOptions options_;
+    startup::StartOptions options_;
     bool ended_ = false;
     int exitStatus_ = 0;
 };

@@ -133,7 +133,7 @@ form::TwipRect twipsOf(const QRect& r)
 }  // namespace
 
 QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages,
-                             form::StartOptions options)
+                             startup::StartOptions options)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       messages_(std::move(messages)),

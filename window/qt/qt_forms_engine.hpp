@@ -24,7 +24,7 @@ public:
 
     // Builds the window and loads the form, which runs its start-up from `argumentText`.
     explicit QtFormsEngine(std::string argumentText, form::zol::Today today, MessageSink messages = {},
-                           form::StartOptions options = {});
+                           startup::StartOptions options = {});
     ~QtFormsEngine() override;
 
     [[nodiscard]] form::zol& form() { return form_; }

@@ -100,7 +100,7 @@ Win32FormsEngine* engineOf(HWND window)
 }  // namespace
 
 Win32FormsEngine::Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today,
-                                   form::StartOptions options)
+                                   startup::StartOptions options)
     : form_(*this, std::move(argumentText), std::move(today), std::move(options))
 {
     const form::WindowDesign& design = form::window;

@@ -18,7 +18,7 @@ class Win32FormsEngine final : public form::FormsEngine {
 public:
     // Builds the window (hidden) and loads the form, which runs its start-up from `argumentText`.
     Win32FormsEngine(HINSTANCE instance, std::string argumentText, form::zol::Today today,
-                     form::StartOptions options = {});
+                     startup::StartOptions options = {});
     ~Win32FormsEngine() override;
     Win32FormsEngine(const Win32FormsEngine&) = delete;
     Win32FormsEngine& operator=(const Win32FormsEngine&) = delete;

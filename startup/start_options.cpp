@@ -1,10 +1,10 @@
-#include "window/form/start_options.hpp"
+#include "startup/start_options.hpp"
 
 #include <variant>
 
-namespace form {
+namespace startup {
 
-StartOptions startOptionsFor(const startup::Options& options)
+StartOptions startOptionsFor(const Options& options)
 {
     StartOptions start{{options.weekend, {}, !options.holidayFiles.empty()}, options.problem};
     if (start.problem)
@@ -17,4 +17,4 @@ StartOptions startOptionsFor(const startup::Options& options)
     return start;
 }
 
-}  // namespace form
+}  // namespace startup
