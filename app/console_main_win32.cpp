@@ -13,6 +13,7 @@
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "runtime/wide_text.hpp"
+#include "startup/start_options.hpp"
 
 namespace {
 
@@ -68,11 +69,13 @@ int startWindowProgram()
 int wmain(int argc, wchar_t* argv[])
 {
     const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
-    if (const auto answer = console::answer(options, runtime::localDate())) {
-        if (!writeToStandard(STD_OUTPUT_HANDLE, answer->out))
-            return console::computationFailed;
-        writeToStandard(STD_ERROR_HANDLE, answer->err);
-        return answer->status;
+    if (const auto answer = console::answer(options, runtime::localDate()))
+        return writeAnswer(*answer);
+    // Typed in a console: options or holiday files that the window could not use are told
+    // here, with their status, instead of in a box that the shell would not wait for.
+    if (const auto problem = startup::startOptionsFor(options).problem) {
+        writeToStandard(STD_ERROR_HANDLE, *problem + '\n');
+        return startup::badArgumentsStatus;
     }
     return startWindowProgram();
 }

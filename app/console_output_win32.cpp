@@ -32,3 +32,11 @@ bool writeToStandard(DWORD which, std::string_view text)
     return WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE &&
            written == text.size();
 }
+
+int writeAnswer(const console::Answer& answer)
+{
+    if (!writeToStandard(STD_OUTPUT_HANDLE, answer.out))
+        return console::computationFailed;
+    writeToStandard(STD_ERROR_HANDLE, answer.err);
+    return answer.status;
+}

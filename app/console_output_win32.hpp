@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "console/answer.hpp"
+
 // Whether the program has a standard output to write to: a console, a pipe or a file. A
 // window program started from Explorer or a shortcut has none.
 bool hasStandardOutput();
@@ -11,3 +13,8 @@ bool hasStandardOutput();
 // gets it as UTF-16, right whatever its code page; a pipe or a file gets the bytes as they
 // are. False when there is no such handle or it could not be written.
 bool writeToStandard(DWORD which, std::string_view text);
+
+// Writes an answer to the standard output and error, and gives the status to end with:
+// the answer's own, or that of a failure when its output could not be written, so that a
+// script never takes a missing answer for one.
+int writeAnswer(const console::Answer& answer);

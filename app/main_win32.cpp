@@ -16,12 +16,8 @@ namespace {
 // given gets the answer; started without one, as from Explorer, it shows it in a box.
 int answerWithoutWindow(const console::Answer& answer)
 {
-    if (hasStandardOutput()) {
-        if (!writeToStandard(STD_OUTPUT_HANDLE, answer.out))
-            return console::computationFailed;  // as zol.com ends: the script got no answer
-        writeToStandard(STD_ERROR_HANDLE, answer.err);
-        return answer.status;
-    }
+    if (hasStandardOutput())
+        return writeAnswer(answer);
     const std::string& text = answer.out.empty() ? answer.err : answer.out;
     MessageBoxW(nullptr, runtime::wide(text).c_str(), L"ZOL", MB_OK | (answer.status != 0 ? MB_ICONWARNING : 0));
     return answer.status;
