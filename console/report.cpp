@@ -47,11 +47,11 @@ std::string jsonReport(const Report& report)
 {
     const double days = report.counts.dayCount;
     std::string text = counted(days, "day", "days");
-    std::string tooltip = report.lines.dayCountLine + '\n' + report.lines.workLine;
-    if (report.exact) {
+    if (report.exact)
         text += ", " + std::to_string(report.exact->workingDays) + " working";
-        tooltip += '\n' + report.exactSentence;
-    }
+    // The lines as --print writes them, without the last line feed.
+    std::string tooltip = printedLines(report);
+    tooltip.pop_back();
     nlohmann::ordered_json object{
         {"text", text},
         {"tooltip", tooltip},
