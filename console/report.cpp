@@ -119,7 +119,9 @@ std::string jsonCountries()
         notCovered.push_back({{"code", left.code}, {"name", left.name}, {"reason", left.reason}});
     std::string lines = ph::regionList();
     lines.pop_back();  // as a tooltip's lines are, without the last line feed
-    return dumped(std::to_string(known.size()) + " codes", {{"tooltip", lines},
+    // Counted before the array is moved into the object, whose arguments may come first.
+    const std::string text = std::to_string(known.size()) + " codes";
+    return dumped(text, {{"tooltip", lines},
                          {"class", "countries"},
                          {"countries", std::move(known)},
                          {"not_covered", std::move(notCovered)}});

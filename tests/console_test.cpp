@@ -320,6 +320,7 @@ TEST(Console, AnswersEveryRequestWithOneJsonObject)
     const auto& known = list.at("countries");
     EXPECT_NE(std::find(known.begin(), known.end(), nlohmann::json{{"code", "DE"}, {"name", "Germany"}, {"rules", 11}}),
               known.end());
+    EXPECT_EQ(list.at("text"), std::to_string(known.size()) + " codes");
     EXPECT_FALSE(list.at("not_covered").empty());
     EXPECT_EQ(list.at("tooltip").get<std::string>() + '\n', daycount::public_holidays::regionList());
 }
