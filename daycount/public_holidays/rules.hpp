@@ -204,16 +204,21 @@ struct Subdivision {
     std::string_view name;
 };
 
+// Whether a table lists every subdivision of its country, or only those whose holidays
+// differ from the whole country's, the others keeping the country's.
+enum class Listed { EveryPart, PartsThatDiffer };
+
 struct Country {
     std::string_view code;  // ISO 3166-1 alpha-2
     std::string_view name;
-    std::span<const Subdivision> subdivisions;  // those whose holidays differ; empty if none do
+    std::span<const Subdivision> subdivisions;  // empty if no part's holidays differ
     std::span<const Row> rows;
     // Where a rule of the table cannot reach: holidays left out on purpose, and why.
     std::string_view notes;
     // Why the subdivisions' own holidays are left out, for a country whose parts differ but
     // whose table holds only the days of the whole country; empty for the others.
     std::string_view subdivisionsLeftOut{};
+    Listed listed = Listed::EveryPart;
 };
 
 }  // namespace daycount::public_holidays

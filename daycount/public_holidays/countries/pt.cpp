@@ -46,8 +46,9 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_pt{
-    "PT", "Portugal", subdivisions, rows,
-    "Carnival is a day off only when the government grants it, and each municipality's own holiday holds only "
-    "there: both left out. PT alone gives the mainland's days, the same in every district."};
+    .code = "PT", .name = "Portugal", .subdivisions = subdivisions, .rows = rows,
+    .notes = "Carnival is a day off only when the government grants it, and each municipality's own holiday "
+             "holds only there: both left out. PT alone gives the mainland's days, the same in every district.",
+    .listed = Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays
