@@ -41,23 +41,6 @@ std::string quoted(std::string_view text)
     return shown + '"';
 }
 
-// What is wrong with the last date, in one sentence.
-std::string lastDateProblem(std::string_view lastDateText, runtime::DateProblem problem)
-{
-    using runtime::DateProblem;
-    if (runtime::withoutBlanksAround(lastDateText).empty())
-        return "The last date is empty.";
-    switch (problem) {
-    case DateProblem::yearNotFourDigits:
-        return "The year of the last date " + quoted(lastDateText) + " must have four digits.";
-    case DateProblem::noSuchDate:
-        return quoted(lastDateText) + " is not a day of the calendar.";
-    case DateProblem::notADate:
-        break;
-    }
-    return quoted(lastDateText) + " is not a date.";
-}
-
 }  // namespace
 
 std::string quotedForMessage(std::string_view text)
@@ -65,9 +48,26 @@ std::string quotedForMessage(std::string_view text)
     return quoted(text);
 }
 
+std::string_view dateProblemExplained(runtime::DateProblem problem)
+{
+    using runtime::DateProblem;
+    switch (problem) {
+    case DateProblem::yearNotFourDigits:
+        return "must have a year of four digits";
+    case DateProblem::noSuchDate:
+        return "is not a day of the calendar";
+    case DateProblem::notADate:
+        break;
+    }
+    return "is not a date";
+}
+
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem)
 {
-    return lastDateProblem(lastDateText, problem) + '\n' + std::string(wantedDate);
+    const std::string what = runtime::withoutBlanksAround(lastDateText).empty()
+                                 ? "The last date is empty."
+                                 : quoted(lastDateText) + " " + std::string(dateProblemExplained(problem)) + ".";
+    return what + '\n' + std::string(wantedDate);
 }
 
 std::string unusableTodayMessage()

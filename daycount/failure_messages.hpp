@@ -10,6 +10,10 @@ namespace daycount {
 // control characters made visible.
 std::string quotedForMessage(std::string_view text);
 
+// What is wrong with a text read as a date, to follow the text in a sentence: "is not a
+// date", "is not a day of the calendar", "must have a year of four digits".
+std::string_view dateProblemExplained(runtime::DateProblem problem);
+
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem);
 // For a computation without today: the computer gives no date that can be used.
 std::string unusableTodayMessage();

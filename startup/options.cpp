@@ -54,11 +54,8 @@ std::optional<std::string> readToday(std::optional<std::string_view> value, Opti
         return "The option --today needs a date." + std::string(wanted);
     const auto date = runtime::readDate(*value);
     if (const auto* problem = std::get_if<runtime::DateProblem>(&date))
-        return "The date of --today, " + daycount::quotedForMessage(*value) +
-               (*problem == runtime::DateProblem::noSuchDate          ? ", is not a day of the calendar."
-                : *problem == runtime::DateProblem::yearNotFourDigits ? ", must have a year of four digits."
-                                                                      : ", is not a date.") +
-               std::string(wanted);
+        return "The date of --today, " + daycount::quotedForMessage(*value) + ", " +
+               std::string(daycount::dateProblemExplained(*problem)) + "." + std::string(wanted);
     options.today = std::get<std::chrono::year_month_day>(date);
     options.todayText = std::string(runtime::dateTextWithin(*value));
     return std::nullopt;

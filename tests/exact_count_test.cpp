@@ -284,7 +284,7 @@ TEST(HolidayFile, NamesTheFileTheLineItsTextAndTheFormsRead)
         {"# list\r\n\r\n2027-02-29 not a leap year\r\n",
          "line 3, holds \"2027-02-29 not a leap year\", which is not a day of the calendar"},
         {"2027-12-25x\n", "line 1, holds \"2027-12-25x\", which is not a date"},
-        {"27-12-25\n", "line 1, holds \"27-12-25\", which has a year without four digits"},
+        {"27-12-25\n", "line 1, holds \"27-12-25\", which must have a year of four digits"},
         {"1998X02-03\n", "line 1, holds \"1998X02-03\", which is not a date"},
         {"1998-02/03\n", "line 1, holds \"1998-02/03\", which is not a date"},
         // Each digit place on its own.
