@@ -212,7 +212,8 @@ TEST(ExactCount, IsToldInWords)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lastDate + " /" + row.daysPerWeek);
-        const auto counts = std::get<daycount::DayCounts>(daycount::computeCounts(row.lastDate, row.daysPerWeek, today));
+        const auto counts =
+            std::get<daycount::DayCounts>(daycount::computeCounts(row.lastDate, row.daysPerWeek, today));
         const auto exact = daycount::exactCountFor(counts, today, row.week);
         EXPECT_EQ(exact ? daycount::exactCountSentence(*exact, counts, row.lastDate, row.week) : "", row.sentence);
     }
@@ -245,7 +246,8 @@ TEST(HolidayFile, ReadsDatedLinesAndCsvRows)
         {"plain", "2027-12-25\n2027-12-26\n", {{christmas, ""}, {boxingDay, ""}}},
         {"no last line end", "2027-12-25", {{christmas, ""}}},
         {"comments, blank lines, CR LF and a byte-order mark",
-         "\xEF\xBB\xBF# Holidays\r\n\r\n2027-12-25 Christmas Day\r\n  \t\r\n   # indented\r\n2028-02-29\t Leap day \r\n",
+         "\xEF\xBB\xBF# Holidays\r\n\r\n2027-12-25 Christmas Day\r\n  \t\r\n   # indented\r\n"
+         "2028-02-29\t Leap day \r\n",
          {{christmas, "Christmas Day"}, {sys_days{2028y / February / 29}, "Leap day"}}},
         {"the years' ends", "0001-01-01\n9999-12-31\n",
          {{sys_days{year{1} / January / 1}, ""}, {sys_days{year{9999} / 12 / 31}, ""}}},

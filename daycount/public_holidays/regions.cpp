@@ -192,8 +192,8 @@ std::variant<Region, RegionProblem> findRegion(std::string_view given)
     if (!country) {
         for (const LeftOutCountry& left : leftOutCountries())
             if (left.code == countryCode)
-                return RegionProblem{"The public holidays of " + std::string(left.name) + " (" + std::string(left.code) +
-                                     ") are not covered: " + std::string(left.reason) +
+                return RegionProblem{"The public holidays of " + std::string(left.name) + " (" +
+                                     std::string(left.code) + ") are not covered: " + std::string(left.reason) +
                                      ", which ZOL does not compute.\nList them in a file and give it with "
                                      "--holidays=FILE."};
         return RegionProblem{unknownMessage(given, code)};

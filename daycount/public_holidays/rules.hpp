@@ -84,7 +84,12 @@ struct Rule {
     unsigned char run = 1;
 
     // Chained refinements, so that a table reads "Easter(1).onlyOn...".
-    [[nodiscard]] constexpr Rule plus(int days) const { Rule r = *this; r.offset = static_cast<short>(offset + days); return r; }
+    [[nodiscard]] constexpr Rule plus(int days) const
+    {
+        Rule r = *this;
+        r.offset = static_cast<short>(offset + days);
+        return r;
+    }
     [[nodiscard]] constexpr Rule observed(Substitute kind) const { Rule r = *this; r.substitute = kind; return r; }
     [[nodiscard]] constexpr Rule withoutSubstitute() const { Rule r = *this; r.keepsNoSubstitute = true; return r; }
     [[nodiscard]] constexpr Rule forDays(unsigned count) const
@@ -130,12 +135,18 @@ struct Rule {
     }
 };
 
-constexpr Rule on(std::chrono::month m, unsigned d) { return {.anchor = Anchor::Date, .month = m, .day = static_cast<unsigned char>(d)}; }
+constexpr Rule on(std::chrono::month m, unsigned d)
+{
+    return {.anchor = Anchor::Date, .month = m, .day = static_cast<unsigned char>(d)};
+}
 constexpr Rule nth(unsigned n, std::chrono::weekday w, std::chrono::month m)
 {
     return {.anchor = Anchor::NthWeekday, .month = m, .weekday = w, .nth = static_cast<unsigned char>(n)};
 }
-constexpr Rule last(std::chrono::weekday w, std::chrono::month m) { return {.anchor = Anchor::LastWeekday, .month = m, .weekday = w}; }
+constexpr Rule last(std::chrono::weekday w, std::chrono::month m)
+{
+    return {.anchor = Anchor::LastWeekday, .month = m, .weekday = w};
+}
 constexpr Rule onOrAfter(std::chrono::weekday w, std::chrono::month m, unsigned d)
 {
     return {.anchor = Anchor::WeekdayOnOrAfter, .month = m, .day = static_cast<unsigned char>(d), .weekday = w};
@@ -149,7 +160,10 @@ constexpr Rule nearest(std::chrono::weekday w, std::chrono::month m, unsigned d)
     return {.anchor = Anchor::NearestWeekday, .month = m, .day = static_cast<unsigned char>(d), .weekday = w};
 }
 constexpr Rule easter(int days = 0) { return {.anchor = Anchor::Easter, .offset = static_cast<short>(days)}; }
-constexpr Rule orthodoxEaster(int days = 0) { return {.anchor = Anchor::OrthodoxEaster, .offset = static_cast<short>(days)}; }
+constexpr Rule orthodoxEaster(int days = 0)
+{
+    return {.anchor = Anchor::OrthodoxEaster, .offset = static_cast<short>(days)};
+}
 constexpr Rule marchEquinox() { return {.anchor = Anchor::MarchEquinox}; }
 constexpr Rule septemberEquinox() { return {.anchor = Anchor::SeptemberEquinox}; }
 constexpr Rule juneSolstice(int utcOffsetHours)
@@ -185,7 +199,10 @@ constexpr Years sinceDay(int year, unsigned month, unsigned day)
 {
     return {static_cast<short>(year), 9999, 1, static_cast<unsigned short>(100 * month + day)};
 }
-constexpr Years everyFrom(int every, int from) { return {static_cast<short>(from), 9999, static_cast<unsigned char>(every)}; }
+constexpr Years everyFrom(int every, int from)
+{
+    return {static_cast<short>(from), 9999, static_cast<unsigned char>(every)};
+}
 
 // One public holiday of a country.
 struct Row {

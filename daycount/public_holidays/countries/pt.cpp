@@ -15,7 +15,8 @@ constexpr Subdivision subdivisions[] = {
 };
 
 constexpr std::string_view code = "Código do Trabalho, art. 234.º; before 2003 Decreto-Lei n.º 874/76";
-constexpr std::string_view suspended = "Código do Trabalho, art. 234.º, but for 2013 to 2015 (Lei n.º 23/2012, Lei n.º 8/2016)";
+constexpr std::string_view suspended =
+    "Código do Trabalho, art. 234.º, but for 2013 to 2015 (Lei n.º 23/2012, Lei n.º 8/2016)";
 
 constexpr Row rows[] = {
     {"New Year's Day", "Ano Novo", on(January, 1), always, "", code},
