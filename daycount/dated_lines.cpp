@@ -134,8 +134,8 @@ constexpr std::string_view formsRead =
 HolidayProblem badLine(std::string_view fileName, std::size_t lineNumber, std::string_view line,
                        runtime::DateProblem problem)
 {
-    return {"The holiday file " + quotedForMessage(fileName) + ", line " + std::to_string(lineNumber) + ", holds " +
-            quotedForMessage(line) + ", which " + std::string(dateProblemExplained(problem)) + ".\n" +
+    return {"The holiday file " + quotedFileNameForMessage(fileName) + ", line " + std::to_string(lineNumber) +
+            ", holds " + quotedForMessage(line) + ", which " + std::string(dateProblemExplained(problem)) + ".\n" +
             std::string(formsRead)};
 }
 

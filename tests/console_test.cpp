@@ -351,13 +351,13 @@ TEST_F(ConsoleHolidays, StopWithStatusTwoWhenAFileCannotBeRead)
         std::string err;
     } rows[] = {
         {{"--print", "--holidays=" + bad, "12/31/1998"},
-         "The holiday file " + daycount::quotedForMessage(bad) +
+         "The holiday file " + daycount::quotedFileNameForMessage(bad) +
              ", line 2, holds \"Boxing Day\", which is not a date.\nWrite one date a line in a form the last date "
              "takes (2027-12-25, 12/25/2027, 25.12.2027, 2027/12/25, Dec 25, 2027 or 25 December 2027), optionally "
              "followed by a blank and a comment; or a CSV row whose first field is the date. An iCalendar file is "
              "read too.\n"},
         {{"--print", "--holidays=" + missing, "12/31/1998"},
-         "The holiday file " + daycount::quotedForMessage(missing) +
+         "The holiday file " + daycount::quotedFileNameForMessage(missing) +
              " could not be read: No such file or directory.\n"},
     };
     for (const auto& row : rows) {
