@@ -4,30 +4,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "app/libical_hand_over.hpp"
+#include "app/sibling_program.hpp"
+#include "app/standard_descriptors.hpp"
+#include "app/window_resources.hpp"
 #include "console/answer.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "runtime/uncaught_failure.hpp"
 
 namespace {
-
-// The window program, found from this program's own file, so that the build tree and an
-// install moved elsewhere both work: ZOL_WINDOW_PROGRAM is the path from its folder.
-std::string windowProgram()
-{
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
-    if (length <= 0 || length == sizeof self)
-        return ZOL_WINDOW_PROGRAM;  // from the working folder: the best left to try
-    std::string path(self, static_cast<std::size_t>(length));
-    path.erase(path.rfind('/') + 1);
-    return path + ZOL_WINDOW_PROGRAM;
-}
 
 bool written(std::FILE* stream, const std::string& text)
 {
@@ -38,19 +28,28 @@ bool written(std::FILE* stream, const std::string& text)
 
 int main(int argc, char* argv[])
 try {
+    const ClosedStandardStreams closed = openClosedStandardDescriptors();
+#ifdef ZOL_HANDS_CALENDARS_OVER
+    rememberArgumentsForCalendars(argv);
+#endif
     const startup::Options options = startup::readOptions(runtime::argumentWords(argc, argv));
     if (const auto answer = console::answer(options, runtime::localDate())) {
-        if (!written(stdout, answer->out)) {
-            written(stderr, console::answerNotWrittenMessage(std::strerror(errno)));
+        // An answer for a closed standard output is not written away into /dev/null unsaid.
+        const bool outputClosed = closed.output && !answer->out.empty();
+        if (outputClosed || !written(stdout, answer->out)) {
+            written(stderr, console::answerNotWrittenMessage(std::strerror(outputClosed ? EBADF : errno)));
             return console::answerNotWritten;
         }
         written(stderr, answer->err);
         return answer->status;
     }
-    const std::string window = windowProgram();
-    execv(window.c_str(), argv);
-    std::fprintf(stderr, "zol: the window program %s could not be started: %s.\n", window.c_str(),
-                 std::strerror(errno));
+    if (const auto problem = windowResourcesProblem()) {
+        std::fprintf(stderr, "zol: %s.\n", problem->c_str());
+        return 1;
+    }
+    const std::string failure =
+        executeInstead(siblingProgram(ZOL_WINDOW_PROGRAM, ZOL_INSTALLED_WINDOW_PROGRAM), "the window program", argv);
+    std::fprintf(stderr, "zol: %s.\n", failure.c_str());
     return 1;
 } catch (...) {
     return runtime::endOnUncaughtFailure();

@@ -3,12 +3,16 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "app/font_config_warm_up.hpp"
 #include "app/graphical_session.hpp"
+#include "app/standard_descriptors.hpp"
+#include "app/window_resources.hpp"
 #include "runtime/command_line.hpp"
 #include "runtime/local_date.hpp"
 #include "runtime/uncaught_failure.hpp"
@@ -67,6 +71,11 @@ void skipBusAutoLaunch()
 
 int main(int argc, char* argv[])
 try {
+    openClosedStandardDescriptors();
+    // One heap for every thread: each further arena reserves a large range of address
+    // space, and under a limit on it a thread could not start (Qt's X11 event reader, and
+    // the window with it, would wait for ever).
+    mallopt(M_ARENA_MAX, 1);
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
     // zol has answered --print, --json and --version before it started this program.
@@ -87,6 +96,10 @@ try {
         if (start.problem)
             return startup::badArgumentsStatus;
         std::fprintf(stderr, "%s: %s.\n", needsASession, choice.problem->c_str());
+        return 1;
+    }
+    if (const auto problem = windowResourcesProblem()) {
+        std::fprintf(stderr, "zol: %s.\n", problem->c_str());
         return 1;
     }
     if (choice.platform)

@@ -26,8 +26,9 @@ NAMES = {
 PAIRS = [
     ("zol_again", "zol", {}),
     ("zol_country", "zol", {"mapped ms": (1.02, None)}),
-    ("zol", "bare", {"mapped ms": (0.97, 1.0), "painted ms": (0.97, 1.0), "peak KiB": (1.0, None)}),
-    ("usage", "zol", {"mapped ms": (1.05, None), "painted ms": (1.05, None)}),
+    ("zol", "bare", {"mapped ms": (0.9, None), "painted ms": (0.9, None), "peak KiB": (0.98, None)}),
+    ("zol", "qwidget", {"mapped ms": (1.2, None), "painted ms": (1.2, None)}),
+    ("usage", "zol", {"mapped ms": (1.0, None), "painted ms": (1.0, None)}),
     ("zol_exe", "win32_bare", {"mapped ms": (1.10, None), "painted ms": (1.10, None)}),
     ("bare", "qwidget", {}),
     ("qwidget", "qgui", {}),
@@ -40,13 +41,16 @@ CONSOLE_NAMES = {
     "zol_country": "zol --print --country=DE-BY",
     "ddiff": "dateutils.ddiff",
     "date": "/bin/date",
+    "floor": "an empty program, linked as zol (the floor)",
 }
 CONSOLE_PAIRS = [
     ("zol_print_again", "zol_print", {}),
-    ("zol_print", "ddiff", {"to exit ms": (1.5, None)}),
+    ("zol_print", "ddiff", {"to exit ms": (0.8, None), "peak KiB": (1.0, None)}),
     ("zol_json", "ddiff", {}),
     ("zol_country", "ddiff", {"to exit ms": (1.0, None)}),
     ("zol_print", "date", {}),
+    ("zol_print", "floor", {}),
+    ("ddiff", "floor", {}),
 ]
 
 

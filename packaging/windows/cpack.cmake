@@ -1,6 +1,6 @@
 # The Windows packages: an NSIS installer and a portable .zip, both of what CMake installs.
 # The installer shows ZOL's icon, and its pages a picture made from it.
-set(ZOL_INSTALLER_ICON ${PROJECT_SOURCE_DIR}/window/icons/zol.ico)
+set(ZOL_INSTALLER_ICON ${PROJECT_BINARY_DIR}/window/win32/zol.ico)  # made by window/win32
 add_subdirectory(${CMAKE_CURRENT_LIST_DIR} packaging/windows)
 
 set(CPACK_GENERATOR NSIS ZIP)

@@ -160,8 +160,8 @@ QtFormsEngine::QtFormsEngine(std::string argumentText, form::zol::Today today, M
     const form::WindowDesign& design = form::window;
     setObjectName(qtText(design.name));
     setWindowTitle(qtText(design.caption));
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(zolIconPixels), zolIconSize,
-                                                   zolIconSize, QImage::Format_ARGB32))));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(zolIcon32 + 2), zolIcon32[0],
+                                                   zolIcon32[1], QImage::Format_ARGB32))));
     setFont(fontOf(*design.font));
     QPalette palette = this->palette();  // the text keeps the system's window-text colour
     palette.setColor(QPalette::Window, colourOf(design.background));
