@@ -6,7 +6,8 @@
 # where it lies outside the sources.
 function(zol_dpkg_buildflags name out)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath" dpkg-buildflags --get ${name}
+    COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+            dpkg-buildflags --get ${name}
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
   set(${out} "${flags}" PARENT_SCOPE)

@@ -134,11 +134,9 @@ constexpr std::string_view formsRead =
 HolidayProblem badLine(std::string_view fileName, std::size_t lineNumber, std::string_view line,
                        runtime::DateProblem problem)
 {
-    const std::string why = problem == runtime::DateProblem::noSuchDate          ? "is not a day of the calendar"
-                            : problem == runtime::DateProblem::yearNotFourDigits ? "has a year without four digits"
-                                                                                 : "is not a date";
-    return {"The holiday file " + quotedForMessage(fileName) + ", line " + std::to_string(lineNumber) + ", holds " +
-            quotedForMessage(line) + ", which " + why + ".\n" + std::string(formsRead)};
+    return {"The holiday file " + quotedFileNameForMessage(fileName) + ", line " + std::to_string(lineNumber) +
+            ", holds " + quotedForMessage(line) + ", which " + std::string(dateProblemExplained(problem)) + ".\n" +
+            std::string(formsRead)};
 }
 
 // A first line that names columns rather than a day: it holds a separator, or no digit.

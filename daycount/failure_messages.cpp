@@ -1,5 +1,6 @@
 #include "daycount/failure_messages.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "runtime/characters.hpp"
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::string_view wantedDate = "Type the last date as month/day/year, for example 12/31/1998.";
 constexpr std::size_t shownChars = 40;
+// Of a long file name, at most this much of the end, so that its beginning still tells
+// where the file lies.
+constexpr std::size_t shownNameEnd = 30;
 
 // A control character as its picture (U+2400 to U+241F, U+2421 for DEL), so that a message
 // shows what was really typed: a tab is not taken for a blank.
@@ -18,44 +22,34 @@ void appendPictureOf(std::string& out, unsigned char c)
     runtime::appendUtf8(out, c == 0x7F ? U'\u2421' : U'\u2400' + c);
 }
 
+void appendShown(std::string& out, std::string_view text)
+{
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F)
+            appendPictureOf(out, code);
+        else
+            out += c;
+    }
+}
+
+bool continuesCharacter(std::string_view text, std::size_t at)
+{
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+}
+
 // The user's text as a message can show it: cut short when long (never inside a UTF-8
 // character) and with control characters shown as their pictures.
 std::string quoted(std::string_view text)
 {
     std::string shown = "\"";
-    std::size_t end = text.size();
-    if (end > shownChars) {
-        end = shownChars;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            --end;
-    }
-    for (const char c : text.substr(0, end)) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7F)
-            appendPictureOf(shown, code);
-        else
-            shown += c;
-    }
+    std::size_t end = std::min(text.size(), shownChars);
+    while (end > 0 && continuesCharacter(text, end))
+        --end;
+    appendShown(shown, text.substr(0, end));
     if (end < text.size())
         shown += "...";
     return shown + '"';
-}
-
-// What is wrong with the last date, in one sentence.
-std::string lastDateProblem(std::string_view lastDateText, runtime::DateProblem problem)
-{
-    using runtime::DateProblem;
-    if (runtime::withoutBlanksAround(lastDateText).empty())
-        return "The last date is empty.";
-    switch (problem) {
-    case DateProblem::yearNotFourDigits:
-        return "The year of the last date " + quoted(lastDateText) + " must have four digits.";
-    case DateProblem::noSuchDate:
-        return quoted(lastDateText) + " is not a day of the calendar.";
-    case DateProblem::notADate:
-        break;
-    }
-    return quoted(lastDateText) + " is not a date.";
 }
 
 }  // namespace
@@ -65,9 +59,44 @@ std::string quotedForMessage(std::string_view text)
     return quoted(text);
 }
 
+std::string quotedFileNameForMessage(std::string_view path)
+{
+    if (path.size() <= shownChars)
+        return quoted(path);
+    const std::size_t nameStart = path.find_last_of("/\\") + 1;  // 0 without a folder
+    std::size_t tailStart = path.size() - std::min(path.size() - nameStart, shownNameEnd);
+    while (continuesCharacter(path, tailStart))
+        ++tailStart;
+    std::size_t headEnd = shownChars - (path.size() - tailStart);
+    while (headEnd > 0 && continuesCharacter(path, headEnd))
+        --headEnd;
+    std::string shown = "\"";
+    appendShown(shown, path.substr(0, headEnd));
+    shown += "...";
+    appendShown(shown, path.substr(tailStart));
+    return shown + '"';
+}
+
+std::string_view dateProblemExplained(runtime::DateProblem problem)
+{
+    using runtime::DateProblem;
+    switch (problem) {
+    case DateProblem::yearNotFourDigits:
+        return "must have a year of four digits";
+    case DateProblem::noSuchDate:
+        return "is not a day of the calendar";
+    case DateProblem::notADate:
+        break;
+    }
+    return "is not a date";
+}
+
 std::string lastDateMessage(std::string_view lastDateText, runtime::DateProblem problem)
 {
-    return lastDateProblem(lastDateText, problem) + '\n' + std::string(wantedDate);
+    const std::string what = runtime::withoutBlanksAround(lastDateText).empty()
+                                 ? "The last date is empty."
+                                 : quoted(lastDateText) + " " + std::string(dateProblemExplained(problem)) + ".";
+    return what + '\n' + std::string(wantedDate);
 }
 
 std::string unusableTodayMessage()

@@ -14,7 +14,7 @@ using namespace std::chrono;
 
 std::string timedEventsNote(std::string_view fileName, std::size_t timed)
 {
-    return "The holiday file " + quotedForMessage(fileName) + " holds " +
+    return "The holiday file " + quotedFileNameForMessage(fileName) + " holds " +
            counted(static_cast<long long>(timed), "event", "events") + " with a time of day, which " +
            (timed == 1 ? "is" : "are") + " not counted as days off.";
 }
@@ -22,7 +22,7 @@ std::string timedEventsNote(std::string_view fileName, std::size_t timed)
 std::string unreadableFileMessage(std::string_view fileName, const runtime::FileProblem& problem)
 {
     using Kind = runtime::FileProblem::Kind;
-    const std::string file = "The holiday file " + quotedForMessage(fileName);
+    const std::string file = "The holiday file " + quotedFileNameForMessage(fileName);
     constexpr std::string_view wanted = "\nGive a text file of dates, a CSV file or an iCalendar file.";
     switch (problem.kind) {
     case Kind::notARegularFile:

@@ -78,7 +78,7 @@ std::vector<ContentLine> contentLines(std::string_view text)
 
 std::string fileLine(std::string_view fileName, std::size_t number)
 {
-    return "The holiday file " + quotedForMessage(fileName) + ", line " + std::to_string(number);
+    return "The holiday file " + quotedFileNameForMessage(fileName) + ", line " + std::to_string(number);
 }
 
 HolidayProblem notALine(std::string_view fileName, const ContentLine& line)
@@ -429,7 +429,7 @@ std::variant<CalendarHolidays, HolidayProblem> readICalendar(std::string_view te
 {
     const auto& library = libical();
     if (const auto* missing = std::get_if<LibicalMissing>(&library))
-        return HolidayProblem{"The holiday file " + quotedForMessage(fileName) +
+        return HolidayProblem{"The holiday file " + quotedFileNameForMessage(fileName) +
                               " is an iCalendar file, and libical, which reads it, could not be loaded: " +
                               missing->reason + ".\nInstall libical 3 (Debian's package libical3)."};
     const Libical& ical = std::get<Libical>(library);
@@ -490,7 +490,7 @@ std::variant<CalendarHolidays, HolidayProblem> readICalendar(std::string_view te
             eventLines.push_back(&line);
     }
     if (!open.empty())
-        return HolidayProblem{"The holiday file " + quotedForMessage(fileName) + " ends before the BEGIN:" +
+        return HolidayProblem{"The holiday file " + quotedFileNameForMessage(fileName) + " ends before the BEGIN:" +
                               std::string(open.back().name) + " of line " + std::to_string(open.back().line) +
                               " is ended.\nEnd it with END:" + std::string(open.back().name) + "."};
     return CalendarHolidays{calendarOf(ical, std::move(events), fileName), timed};

@@ -9,6 +9,7 @@
 #include "daycount/exact_count.hpp"
 #include "daycount/holidays.hpp"
 #include "fuzz_check.hpp"
+#include "holiday_dates_check.hpp"
 
 using namespace std::chrono;
 
@@ -21,22 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 7; ++i)
         mask += (data[0] >> i) & 1 ? '1' : '0';
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-
-    const auto dates = daycount::readHolidayDates(text, "f");
-    if (const auto* problem = std::get_if<daycount::HolidayProblem>(&dates)) {
-        FUZZ_CHECK(problem->message.starts_with("The holiday file \"f\", line "));
-        const std::size_t line = std::stoul(problem->message.substr(27));
-        FUZZ_CHECK(line >= 1 && line <= lines);
+    const auto dates = checkedHolidayDates(text);
+    if (!dates || dates->empty())
         return 0;
-    }
-    const auto& read = std::get<std::vector<daycount::HolidayList::Day>>(dates);
-    FUZZ_CHECK(read.size() <= lines);
-    if (read.empty())
-        return 0;
-    for (const auto& holiday : read)
-        FUZZ_CHECK(year_month_day{holiday.date}.ok() && year_month_day{holiday.date}.year() >= year{1} &&
-                   year_month_day{holiday.date}.year() <= year{9999});
+    const auto& read = *dates;
 
     daycount::HolidayCalendar holidays;
     holidays.add(std::make_shared<daycount::HolidayList>("f", read));

@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Each year asked for alone gives days of that year only.
     std::vector<sys_days> yearly;
-    for (int y = static_cast<int>(year_month_day{first}.year()); y <= static_cast<int>(year_month_day{last}.year()); ++y) {
+    const int firstYear = static_cast<int>(year_month_day{first}.year());
+    const int lastYear = static_cast<int>(year_month_day{last}.year());
+    for (int y = firstYear; y <= lastYear; ++y) {
         std::vector<daycount::Holiday> ofYear;
         source.collect(sys_days{year{y} / January / 1}, sys_days{year{y} / December / 31}, ofYear);
         for (const auto& holiday : ofYear) {

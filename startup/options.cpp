@@ -25,8 +25,10 @@ constexpr std::pair<std::string_view, std::string_view> optionHelp[] = {
     {"--print", "the day-count and work lines, then the exact count, on standard output"},
     {"--json", "one JSON object on one line, for a status bar; failures too, with the key \"error\""},
     {"--weekend=W", "the days off, as 0000011 (Monday first, 1 for a day off) or a weekend number"},
-    {"--holidays=FILE", "days left out of the exact count: a calendar (.ics), CSV or dated lines; more than one may be given"},
-    {"--country=CODE", "a country's or region's public holidays left out of the exact count; --country=list lists the codes"},
+    {"--holidays=FILE",
+     "days left out of the exact count: a calendar (.ics), CSV or dated lines; more than one may be given"},
+    {"--country=CODE",
+     "a country's or region's public holidays left out of the exact count; --country=list lists the codes"},
     {"--today=DATE", "counts as if today were DATE"},
     {"--workdays=N", "the last date found instead of given: the Nth working day from today"},
     {"--menu", "the window, ready for a date: the last one computed in it, or December 31"},
@@ -54,11 +56,8 @@ std::optional<std::string> readToday(std::optional<std::string_view> value, Opti
         return "The option --today needs a date." + std::string(wanted);
     const auto date = runtime::readDate(*value);
     if (const auto* problem = std::get_if<runtime::DateProblem>(&date))
-        return "The date of --today, " + daycount::quotedForMessage(*value) +
-               (*problem == runtime::DateProblem::noSuchDate          ? ", is not a day of the calendar."
-                : *problem == runtime::DateProblem::yearNotFourDigits ? ", must have a year of four digits."
-                                                                      : ", is not a date.") +
-               std::string(wanted);
+        return "The date of --today, " + daycount::quotedForMessage(*value) + ", " +
+               std::string(daycount::dateProblemExplained(*problem)) + "." + std::string(wanted);
     options.today = std::get<std::chrono::year_month_day>(date);
     options.todayText = std::string(runtime::dateTextWithin(*value));
     return std::nullopt;
@@ -76,7 +75,9 @@ std::optional<std::string> readWorkdays(std::optional<std::string_view> value, O
         digits.remove_prefix(1);
     int n = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    if (digits.empty() || end != digits.data() + digits.size() || (error != std::errc{} && error != std::errc::result_out_of_range))
+    const bool wholeNumber = !digits.empty() && end == digits.data() + digits.size() &&
+                             (error == std::errc{} || error == std::errc::result_out_of_range);
+    if (!wholeNumber)
         return "The option --workdays needs a whole number, not " + daycount::quotedForMessage(value.value_or("")) +
                "." + std::string(wanted);
     if (error == std::errc::result_out_of_range)

@@ -18,8 +18,9 @@ StartupPlan planStartup(std::string_view argumentText)
     if (const auto slash = positionOf(argumentText, " /"); slash != 0) {
         // The date ends at the first blank, which may come before the one of " /".
         const auto blank = positionOf(argumentText, " ");
-        return StartupPlan{.showUsage = false,
-                           .inputs = InputTexts{leftBytes(argumentText, blank - 1), bytesFrom(argumentText, slash + 2)}};
+        return StartupPlan{
+            .showUsage = false,
+            .inputs = InputTexts{leftBytes(argumentText, blank - 1), bytesFrom(argumentText, slash + 2)}};
     }
     return StartupPlan{.showUsage = false, .inputs = InputTexts{std::string(argumentText), "5"}};
 }

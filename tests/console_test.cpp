@@ -105,9 +105,11 @@ TEST(Console, EndsWithAStatusForEachOutcome)
         {{"--print", "--help"}, {help, "", 0}},
         {{"--help"}, {help, "", 0}},  // no window, no display
         {{"--help", "12/31/1998"}, {help, "", 0}},
-        {{"--print", "abc"}, {"", "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998.\n", 1}},
+        {{"--print", "abc"},
+         {"", "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998.\n", 1}},
         {{"--print", "2/25/1998", "/1e400"},
-         {"", "The days per week \"1e400\" is too large.\nType the number of working days per week, for example 5.\n", 1}},
+         {"", "The days per week \"1e400\" is too large.\nType the number of working days per week, for example 5.\n",
+          1}},
         {{"--print", "--nope", "12/31/1998"}, {"", "There is no option \"--nope\".\n" + optionList + "\n", 2}},
         {{"--print", "--weekend=8", "abc"},  // the options first: nothing is computed
          {"", "The weekend \"8\" is neither seven days nor a weekend number.\nGive seven digits for Monday to Sunday, "
@@ -227,11 +229,13 @@ TEST(Console, WritesOneJsonObjectForABar)
     EXPECT_EQ(answer->status, 0);
     ASSERT_TRUE(answer->out.ends_with("}\n"));
     EXPECT_EQ(answer->out.find('\n'), answer->out.size() - 1);  // one line
-    EXPECT_EQ(nlohmann::json::parse(answer->out), nlohmann::json::parse(R"({
+    auto expected = nlohmann::json::parse(R"({
         "text": "340 days, 292 working", "full_text": "340 days, 292 working",
-        "tooltip": " ZOL  =  340 days \n Work =  292 days \nExactly 292 working days, Monday to Saturday, today and 12/31/1998 included",
         "class": "future", "days": 340, "work": 292, "workdays": 292, "weekend": "0000001",
-        "today": "1998-01-26", "last": "1998-12-31"})"));
+        "today": "1998-01-26", "last": "1998-12-31"})");
+    expected["tooltip"] = " ZOL  =  340 days \n Work =  292 days \n"
+                          "Exactly 292 working days, Monday to Saturday, today and 12/31/1998 included";
+    EXPECT_EQ(nlohmann::json::parse(answer->out), expected);
 }
 
 TEST(Console, GivesTheFiguresAndClassInJson)
@@ -270,7 +274,8 @@ TEST(Console, AnswersEveryRequestWithOneJsonObject)
 {
     const std::string help = startup::helpText();
     const std::string noDate = "No last date was given.\nGive it after the options, for example 12/31/2027 /5.";
-    const std::string notADate = "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998.";
+    const std::string notADate =
+        "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998.";
     const struct {
         std::vector<std::string> words;
         std::string json;  // the object's members that the row checks
@@ -347,12 +352,14 @@ TEST_F(ConsoleHolidays, StopWithStatusTwoWhenAFileCannotBeRead)
         std::string err;
     } rows[] = {
         {{"--print", "--holidays=" + bad, "12/31/1998"},
-         "The holiday file " + daycount::quotedForMessage(bad) + ", line 2, holds \"Boxing Day\", which is not a date.\nWrite one date a line "
-         "in a form the last date takes (2027-12-25, 12/25/2027, 25.12.2027, 2027/12/25, Dec 25, 2027 or 25 December "
-         "2027), optionally followed by a blank and a comment; or a CSV row whose first field is the date. An "
-         "iCalendar file is read too.\n"},
+         "The holiday file " + daycount::quotedFileNameForMessage(bad) +
+             ", line 2, holds \"Boxing Day\", which is not a date.\nWrite one date a line in a form the last date "
+             "takes (2027-12-25, 12/25/2027, 25.12.2027, 2027/12/25, Dec 25, 2027 or 25 December 2027), optionally "
+             "followed by a blank and a comment; or a CSV row whose first field is the date. An iCalendar file is "
+             "read too.\n"},
         {{"--print", "--holidays=" + missing, "12/31/1998"},
-         "The holiday file " + daycount::quotedForMessage(missing) + " could not be read: No such file or directory.\n"},
+         "The holiday file " + daycount::quotedFileNameForMessage(missing) +
+             " could not be read: No such file or directory.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.words[1]);

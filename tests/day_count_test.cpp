@@ -96,7 +96,7 @@ TEST(DayCount, FailsWithAMessageThatNamesTheText)
         {"", "5", "The last date is empty.\nType the last date as month/day/year, for example 12/31/1998."},
         {"abc", "5", "\"abc\" is not a date.\nType the last date as month/day/year, for example 12/31/1998."},
         {"12/31/98", "5",
-         "The year of the last date \"12/31/98\" must have four digits.\n"
+         "\"12/31/98\" must have a year of four digits.\n"
          "Type the last date as month/day/year, for example 12/31/1998."},
         {"2/30/1998", "5",
          "\"2/30/1998\" is not a day of the calendar.\nType the last date as month/day/year, for example 12/31/1998."},

@@ -212,7 +212,8 @@ TEST(ExactCount, IsToldInWords)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.lastDate + " /" + row.daysPerWeek);
-        const auto counts = std::get<daycount::DayCounts>(daycount::computeCounts(row.lastDate, row.daysPerWeek, today));
+        const auto counts =
+            std::get<daycount::DayCounts>(daycount::computeCounts(row.lastDate, row.daysPerWeek, today));
         const auto exact = daycount::exactCountFor(counts, today, row.week);
         EXPECT_EQ(exact ? daycount::exactCountSentence(*exact, counts, row.lastDate, row.week) : "", row.sentence);
     }
@@ -245,7 +246,8 @@ TEST(HolidayFile, ReadsDatedLinesAndCsvRows)
         {"plain", "2027-12-25\n2027-12-26\n", {{christmas, ""}, {boxingDay, ""}}},
         {"no last line end", "2027-12-25", {{christmas, ""}}},
         {"comments, blank lines, CR LF and a byte-order mark",
-         "\xEF\xBB\xBF# Holidays\r\n\r\n2027-12-25 Christmas Day\r\n  \t\r\n   # indented\r\n2028-02-29\t Leap day \r\n",
+         "\xEF\xBB\xBF# Holidays\r\n\r\n2027-12-25 Christmas Day\r\n  \t\r\n   # indented\r\n"
+         "2028-02-29\t Leap day \r\n",
          {{christmas, "Christmas Day"}, {sys_days{2028y / February / 29}, "Leap day"}}},
         {"the years' ends", "0001-01-01\n9999-12-31\n",
          {{sys_days{year{1} / January / 1}, ""}, {sys_days{year{9999} / 12 / 31}, ""}}},
@@ -284,7 +286,7 @@ TEST(HolidayFile, NamesTheFileTheLineItsTextAndTheFormsRead)
         {"# list\r\n\r\n2027-02-29 not a leap year\r\n",
          "line 3, holds \"2027-02-29 not a leap year\", which is not a day of the calendar"},
         {"2027-12-25x\n", "line 1, holds \"2027-12-25x\", which is not a date"},
-        {"27-12-25\n", "line 1, holds \"27-12-25\", which has a year without four digits"},
+        {"27-12-25\n", "line 1, holds \"27-12-25\", which must have a year of four digits"},
         {"1998X02-03\n", "line 1, holds \"1998X02-03\", which is not a date"},
         {"1998-02/03\n", "line 1, holds \"1998-02/03\", which is not a date"},
         // Each digit place on its own.
@@ -375,19 +377,36 @@ TEST_F(HolidayFiles, NameTheFileThatCannotBeReadAndSayWhatIsWanted)
         const auto list = daycount::readHolidayFiles(paths);
         ASSERT_TRUE(std::holds_alternative<HolidayProblem>(list));
         EXPECT_EQ(std::get<HolidayProblem>(list).message,
-                  "The holiday file " + daycount::quotedForMessage(row.path) + row.problem);
+                  "The holiday file " + daycount::quotedFileNameForMessage(row.path) + row.problem);
     }
 }
 
-TEST(HolidayFile, ShowsItsNameAsEveryTextOfTheUsersIsShown)
+TEST(HolidayFile, ShowsItsNameAsEveryTextOfTheUsersIsShownButCutInTheMiddle)
 {
-    // An escape sequence in a name must not reach the terminal; a long name is cut.
-    const std::string name = "\x1b]0;title\x07" + std::string(50, 'x');
-    const auto dates = daycount::readHolidayDates("2027-12-25\nx\n", name);
-    ASSERT_TRUE(std::holds_alternative<HolidayProblem>(dates));
-    EXPECT_TRUE(std::get<HolidayProblem>(dates).message.starts_with(
-        "The holiday file \"\u241b]0;title\u2407" + std::string(30, 'x') + "...\", line 2, holds \"x\""))
-        << std::get<HolidayProblem>(dates).message;
+    // An escape sequence in a name must not reach the terminal; a long name keeps its
+    // beginning and its end, the file's own name, with 40 bytes in all.
+    const struct {
+        std::string name;
+        std::string shown;
+    } rows[] = {
+        {"/home/me/Documents/Holidays/germany-2027.ics", "/home/me/Documents/Holid...germany-2027.ics"},
+        {"C:\\Users\\me\\Documents\\Holidays\\germany-2027.ics", "C:\\Users\\me\\Documents\\Ho...germany-2027.ics"},
+        {"/home/me/Holidays & Leave.txt", "/home/me/Holidays & Leave.txt"},
+        {"\x1b]0;title\x07" + std::string(50, 'x'), "\u241b]0;title\u2407..." + std::string(30, 'x')},
+        // A file's own name longer than the end that is kept: its last 30 bytes.
+        {"/tmp/" + std::string(20, 'a') + std::string(30, 'b'), "/tmp/" + std::string(5, 'a') + "..." +
+                                                                 std::string(30, 'b')},
+        // Neither cut falls inside a UTF-8 character: the "é" goes whole or not at all.
+        {std::string(19, 'x') + "\xC3\xA9" + std::string(29, 'y'), std::string(11, 'x') + "..." + std::string(29, 'y')},
+        {std::string(9, 'x') + "\xC3\xA9/" + std::string(30, 'n'), std::string(9, 'x') + "..." + std::string(30, 'n')},
+    };
+    for (const auto& row : rows) {
+        const auto dates = daycount::readHolidayDates("2027-12-25\nx\n", row.name);
+        ASSERT_TRUE(std::holds_alternative<HolidayProblem>(dates));
+        EXPECT_TRUE(std::get<HolidayProblem>(dates).message.starts_with("The holiday file \"" + row.shown +
+                                                                        "\", line 2, holds \"x\""))
+            << std::get<HolidayProblem>(dates).message;
+    }
 }
 
 TEST_F(HolidayFiles, AreReadUpToTheLimit)

@@ -184,7 +184,7 @@ TEST_F(ICalendarFiles, AreKnownByTheirTextAndTellTheirTimedEvents)
     const auto read = daycount::readHolidayFiles(paths, &notes);
     ASSERT_TRUE(std::holds_alternative<daycount::HolidayCalendar>(read)) << std::get<HolidayProblem>(read).message;
     EXPECT_EQ(std::get<daycount::HolidayCalendar>(read).within(d(2027y / 1 / 1), d(2027y / 12 / 31)).size(), 2u);
-    EXPECT_EQ(notes, (std::vector<std::string>{"The holiday file " + daycount::quotedForMessage(paths[0]) +
+    EXPECT_EQ(notes, (std::vector<std::string>{"The holiday file " + daycount::quotedFileNameForMessage(paths[0]) +
                                                " holds 1 event with a time of day, which is not counted as days "
                                                "off."}));
 }

@@ -86,9 +86,9 @@ TEST(Options, NameWhatCannotBeRead)
         {{"--holidays="}, "The option --holidays needs a file, as in --holidays=holidays.txt."},
         {{"--country"}, "The option --country needs a country's code, as in --country=DE or --country=DE-BY; "
                         "--country=list shows them all."},
-        {{"--weekend=8"}, "The weekend \"8\" is neither seven days nor a weekend number.\nGive seven digits for Monday "
-                          "to Sunday, 1 for a day off (0000011 is Saturday and Sunday), or a weekend number from 1 to 7 "
-                          "or 11 to 17."},
+        {{"--weekend=8"},
+         "The weekend \"8\" is neither seven days nor a weekend number.\nGive seven digits for Monday to Sunday, 1 "
+         "for a day off (0000011 is Saturday and Sunday), or a weekend number from 1 to 7 or 11 to 17."},
         {{"--print", "--json", "x"}, "The options --print and --json cannot be given together: choose one."},
         {{"--json", "--menu"}, "The option --menu opens the window; it cannot be given with --print or --json."},
         {{"--nope", "--print", "--json"}, "There is no option \"--nope\".\n" + std::string(optionList)},  // the first
@@ -107,9 +107,8 @@ TEST(Options, HelpTellsTheUsageThenEachOption)
     const std::string help = startup::helpText();
     EXPECT_TRUE(help.starts_with("Usage: ZOL lastdate [/n]\nwhere lastdate")) << help;
     EXPECT_EQ(help.find('\r'), std::string::npos);
-    for (const std::string option : {"--print", "--json", "--weekend=W", "--holidays=FILE", "--country=CODE", "--today=DATE",
-                                     "--workdays=N", "--menu", "--help",
-                                     "--version"})
+    for (const std::string option : {"--print", "--json", "--weekend=W", "--holidays=FILE", "--country=CODE",
+                                     "--today=DATE", "--workdays=N", "--menu", "--help", "--version"})
         EXPECT_NE(help.find("\n  " + option + "  "), std::string::npos) << option;
     EXPECT_TRUE(help.ends_with(" the version\n")) << help;
 }

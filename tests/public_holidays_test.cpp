@@ -216,6 +216,18 @@ TEST(PublicHolidays, CodesAreFoundOrToldWhatIsWrong)
         {"JP", "JP", ""},
         {"DE-BAY", "", "\"DE-BAY\" is not known; did you mean DE-BY?"},
         {"DE-XX", "", "The subdivisions of Germany are DE-BB, DE-BE"},
+        {"SR", "", "did you mean RS, "},          // a swap is one step, and the likeliest of those as near
+        // A table that lists only the parts that differ: a real part it leaves out keeps the
+        // country's holidays, and a near miss of a listed part is still one.
+        {"PT-11", "", "\"PT-11\" is not one of the parts of Portugal that ZOL lists.\nZOL lists the parts of "
+                      "Portugal whose public holidays differ from the whole country's: PT-20 Azores"},
+        {"pt-11", "", "Every other part keeps the country's holidays: give --country=PT."},
+        {"FR-13", "", "FR-976 Mayotte.\nEvery other part keeps the country's holidays: give --country=FR."},
+        {"PT-2O", "", "\"PT-2O\" is not known; did you mean PT-20?\nZOL lists the parts of Portugal"},
+        {"FR-75", "", "did you mean FR-57?\nZOL lists the parts of France"},
+        {"CL-RM", "", "not one of the parts of Chile that ZOL lists"},
+        {"PT-LISBOA", "", "\"PT-LISBOA\" is not known.\nZOL lists the parts of Portugal"},
+        {"US-PR", "", "\"US-PR\" is not known; did you mean US-AR, US-OR or US-PA?\nThe subdivisions"},
         {"JP-13", "", "ZOL knows the public holidays of Japan for the whole country only: give --country=JP"},
         {"RU-TA", "", "ZOL knows the public holidays of Russia as a whole only: the republics'"},
         {"IL", "", "Israel (IL) are not covered: its holidays follow the Hebrew calendar"},

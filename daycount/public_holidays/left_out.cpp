@@ -9,7 +9,8 @@ namespace {
 constexpr LeftOutCountry leftOut[] = {
     {"AE", "United Arab Emirates", "its holidays follow the Islamic calendar, announced from the sight of the moon"},
     {"BD", "Bangladesh", "its holidays follow the Islamic, Bengali and Hindu calendars"},
-    {"CN", "China", "its holidays follow the Chinese calendar, and the working days moved for them are announced each year"},
+    {"CN", "China",
+     "its holidays follow the Chinese calendar, and the working days moved for them are announced each year"},
     {"EG", "Egypt", "its holidays follow the Islamic and Coptic calendars"},
     {"HK", "Hong Kong", "its holidays follow the Chinese calendar"},
     {"ID", "Indonesia", "its holidays follow the Islamic, Chinese, Hindu and Buddhist calendars, announced each year"},

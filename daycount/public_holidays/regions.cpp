@@ -48,22 +48,35 @@ std::string upperCase(std::string_view text)
     return upper;
 }
 
-// Edits (insertions, deletions, changes) from one code to another.
+// Edits (insertions, deletions, changes, and swaps of two neighbouring letters, as fingers
+// make them) from one code to another.
 std::size_t editDistance(std::string_view a, std::string_view b)
 {
-    std::vector<std::size_t> row(b.size() + 1);
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
     for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i)
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
-    }
-    return row[b.size()];
+    return d[a.size()][b.size()];
+}
+
+// How many of a code's letters the other holds too: among codes as near, one that keeps
+// every letter (a swap) is the likelier slip.
+std::size_t lettersShared(std::string_view a, std::string b)
+{
+    std::size_t shared = 0;
+    for (const char c : a)
+        if (const std::size_t at = b.find(c); at != std::string::npos) {
+            b.erase(at, 1);
+            ++shared;
+        }
+    return shared;
 }
 
 std::vector<std::string> allCodes()
@@ -77,21 +90,36 @@ std::vector<std::string> allCodes()
     return codes;
 }
 
-std::string nearestCodes(std::string_view code)
+std::string listInWords(const std::vector<std::string>& items)
 {
-    const std::vector<std::string> codes = allCodes();
-    std::size_t best = 3;  // farther than two edits is no longer a likely slip
-    for (const std::string& known : codes)
-        best = std::min(best, editDistance(code, known));
-    std::vector<std::string> nearest;
-    for (const std::string& known : codes)
-        if (editDistance(code, known) == best && nearest.size() < 4)
-            nearest.push_back(known);
-    if (best == 3 || nearest.empty())
-        return {};
     std::string words;
-    for (std::size_t i = 0; i < nearest.size(); ++i)
-        words += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+    for (std::size_t i = 0; i < items.size(); ++i)
+        words += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return words;
+}
+
+// The known codes at most `farthest` edits from `code`, the nearest first, at most four.
+std::string nearestCodes(std::string_view code, std::size_t farthest)
+{
+    struct Candidate {
+        std::string code;
+        std::size_t edits;
+        std::size_t shared;
+    };
+    std::vector<Candidate> near;
+    for (std::string& known : allCodes())
+        if (const std::size_t edits = editDistance(code, known); edits <= farthest) {
+            const std::size_t shared = lettersShared(code, known);
+            near.push_back({std::move(known), edits, shared});
+        }
+    std::stable_sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) {
+        return a.edits != b.edits ? a.edits < b.edits : a.shared > b.shared;
+    });
+    std::string words;
+    for (std::size_t i = 0; i < near.size() && i < 4 && near[i].edits == near[0].edits; ++i) {
+        const bool last = i + 1 == near.size() || i == 3 || near[i + 1].edits != near[0].edits;
+        words += (i == 0 ? "" : last ? " or " : ", ") + near[i].code;
+    }
     return words;
 }
 
@@ -105,22 +133,48 @@ const Country* countryOf(std::string_view code)
 
 std::string subdivisionCodes(const Country& country)
 {
-    std::string codes;
+    std::vector<std::string> codes;
     for (const Subdivision& subdivision : country.subdivisions)
-        codes += (codes.empty() ? "" : ", ") + std::string(country.code) + "-" + std::string(subdivision.code);
-    return codes;
+        codes.push_back(std::string(country.code) + "-" + std::string(subdivision.code));
+    return listInWords(codes);
+}
+
+// For a table that lists only the parts whose holidays differ.
+std::string listedPartsAndTheRest(const Country& country)
+{
+    std::vector<std::string> parts;
+    for (const Subdivision& subdivision : country.subdivisions)
+        parts.push_back(std::string(country.code) + "-" + std::string(subdivision.code) + " " +
+                        std::string(subdivision.name));
+    return "ZOL lists the parts of " + std::string(country.name) +
+           " whose public holidays differ from the whole country's: " + listInWords(parts) +
+           ".\nEvery other part keeps the country's holidays: give --country=" + std::string(country.code) + ".";
+}
+
+// What ISO 3166-2 writes after the country's code and the dash: one to three letters or digits.
+bool subdivisionShaped(std::string_view part)
+{
+    const auto letterOrDigit = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    return !part.empty() && part.size() <= 3 && std::all_of(part.begin(), part.end(), letterOrDigit);
 }
 
 std::string unknownMessage(std::string_view given, std::string_view code)
 {
+    const std::size_t dash = code.find('-');
+    const Country* country = countryOf(code.substr(0, dash));
+    const bool listsDifferingParts = country && country->listed == Listed::PartsThatDiffer;
+    // A code not listed by such a table is as likely a real part that keeps the country's
+    // holidays as a slip, so only a single edit counts as a slip there.
+    const std::string nearest = nearestCodes(code, listsDifferingParts ? 1 : 2);
+    if (listsDifferingParts && nearest.empty() && dash != std::string_view::npos &&
+        subdivisionShaped(code.substr(dash + 1)))
+        return quotedForMessage(given) + " is not one of the parts of " + std::string(country->name) +
+               " that ZOL lists.\n" + listedPartsAndTheRest(*country);
     std::string message = "The country " + quotedForMessage(given) + " is not known";
-    const std::string nearest = nearestCodes(code);
-    if (!nearest.empty())
-        message += "; did you mean " + nearest + "?";
-    else
-        message += ".";
-    const std::string_view countryPart = code.substr(0, code.find('-'));
-    if (const Country* country = countryOf(countryPart); country && !country->subdivisions.empty())
+    message += nearest.empty() ? "." : "; did you mean " + nearest + "?";
+    if (listsDifferingParts)
+        message += "\n" + listedPartsAndTheRest(*country);
+    else if (country && !country->subdivisions.empty())
         message += "\nThe subdivisions of " + std::string(country->name) + " are " + subdivisionCodes(*country) + ".";
     else
         message += "\nGive an ISO 3166 code, such as DE or DE-BY; --country=list shows them all.";
@@ -138,8 +192,8 @@ std::variant<Region, RegionProblem> findRegion(std::string_view given)
     if (!country) {
         for (const LeftOutCountry& left : leftOutCountries())
             if (left.code == countryCode)
-                return RegionProblem{"The public holidays of " + std::string(left.name) + " (" + std::string(left.code) +
-                                     ") are not covered: " + std::string(left.reason) +
+                return RegionProblem{"The public holidays of " + std::string(left.name) + " (" +
+                                     std::string(left.code) + ") are not covered: " + std::string(left.reason) +
                                      ", which ZOL does not compute.\nList them in a file and give it with "
                                      "--holidays=FILE."};
         return RegionProblem{unknownMessage(given, code)};

@@ -84,7 +84,12 @@ struct Rule {
     unsigned char run = 1;
 
     // Chained refinements, so that a table reads "Easter(1).onlyOn...".
-    [[nodiscard]] constexpr Rule plus(int days) const { Rule r = *this; r.offset = static_cast<short>(offset + days); return r; }
+    [[nodiscard]] constexpr Rule plus(int days) const
+    {
+        Rule r = *this;
+        r.offset = static_cast<short>(offset + days);
+        return r;
+    }
     [[nodiscard]] constexpr Rule observed(Substitute kind) const { Rule r = *this; r.substitute = kind; return r; }
     [[nodiscard]] constexpr Rule withoutSubstitute() const { Rule r = *this; r.keepsNoSubstitute = true; return r; }
     [[nodiscard]] constexpr Rule forDays(unsigned count) const
@@ -130,12 +135,18 @@ struct Rule {
     }
 };
 
-constexpr Rule on(std::chrono::month m, unsigned d) { return {.anchor = Anchor::Date, .month = m, .day = static_cast<unsigned char>(d)}; }
+constexpr Rule on(std::chrono::month m, unsigned d)
+{
+    return {.anchor = Anchor::Date, .month = m, .day = static_cast<unsigned char>(d)};
+}
 constexpr Rule nth(unsigned n, std::chrono::weekday w, std::chrono::month m)
 {
     return {.anchor = Anchor::NthWeekday, .month = m, .weekday = w, .nth = static_cast<unsigned char>(n)};
 }
-constexpr Rule last(std::chrono::weekday w, std::chrono::month m) { return {.anchor = Anchor::LastWeekday, .month = m, .weekday = w}; }
+constexpr Rule last(std::chrono::weekday w, std::chrono::month m)
+{
+    return {.anchor = Anchor::LastWeekday, .month = m, .weekday = w};
+}
 constexpr Rule onOrAfter(std::chrono::weekday w, std::chrono::month m, unsigned d)
 {
     return {.anchor = Anchor::WeekdayOnOrAfter, .month = m, .day = static_cast<unsigned char>(d), .weekday = w};
@@ -149,7 +160,10 @@ constexpr Rule nearest(std::chrono::weekday w, std::chrono::month m, unsigned d)
     return {.anchor = Anchor::NearestWeekday, .month = m, .day = static_cast<unsigned char>(d), .weekday = w};
 }
 constexpr Rule easter(int days = 0) { return {.anchor = Anchor::Easter, .offset = static_cast<short>(days)}; }
-constexpr Rule orthodoxEaster(int days = 0) { return {.anchor = Anchor::OrthodoxEaster, .offset = static_cast<short>(days)}; }
+constexpr Rule orthodoxEaster(int days = 0)
+{
+    return {.anchor = Anchor::OrthodoxEaster, .offset = static_cast<short>(days)};
+}
 constexpr Rule marchEquinox() { return {.anchor = Anchor::MarchEquinox}; }
 constexpr Rule septemberEquinox() { return {.anchor = Anchor::SeptemberEquinox}; }
 constexpr Rule juneSolstice(int utcOffsetHours)
@@ -185,7 +199,10 @@ constexpr Years sinceDay(int year, unsigned month, unsigned day)
 {
     return {static_cast<short>(year), 9999, 1, static_cast<unsigned short>(100 * month + day)};
 }
-constexpr Years everyFrom(int every, int from) { return {static_cast<short>(from), 9999, static_cast<unsigned char>(every)}; }
+constexpr Years everyFrom(int every, int from)
+{
+    return {static_cast<short>(from), 9999, static_cast<unsigned char>(every)};
+}
 
 // One public holiday of a country.
 struct Row {
@@ -204,16 +221,21 @@ struct Subdivision {
     std::string_view name;
 };
 
+// Whether a table lists every subdivision of its country, or only those whose holidays
+// differ from the whole country's, the others keeping the country's.
+enum class Listed { EveryPart, PartsThatDiffer };
+
 struct Country {
     std::string_view code;  // ISO 3166-1 alpha-2
     std::string_view name;
-    std::span<const Subdivision> subdivisions;  // those whose holidays differ; empty if none do
+    std::span<const Subdivision> subdivisions;  // empty if no part's holidays differ
     std::span<const Row> rows;
     // Where a rule of the table cannot reach: holidays left out on purpose, and why.
     std::string_view notes;
     // Why the subdivisions' own holidays are left out, for a country whose parts differ but
     // whose table holds only the days of the whole country; empty for the others.
     std::string_view subdivisionsLeftOut{};
+    Listed listed = Listed::EveryPart;
 };
 
 }  // namespace daycount::public_holidays

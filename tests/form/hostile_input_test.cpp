@@ -111,7 +111,7 @@ TEST(HostileInput, ThroughTheFields)
         {"1/1/0001", "5", counts(" ZOL  = -729413 days ", " Work = -521011 days ")},
         {"12/31/9999", "5", counts(" ZOL  =  2922645 days ", " Work =  2087605 days ")},
         {"12/31/0000", "5", refused("\"12/31/0000\" is not a day of the calendar.")},
-        {"1/1/10000", "5", refused("The year of the last date \"1/1/10000\" must have four digits.")},
+        {"1/1/10000", "5", refused("\"1/1/10000\" must have a year of four digits.")},
         {"2/29/1900", "5", refused("\"2/29/1900\" is not a day of the calendar.")},
         {"2/29/2000", "5", counts(" ZOL  =  765 days ", " Work =  547 days ")},
         {"2/25/1998 and more", "5", refused("\"2/25/1998 and more\" is not a date.")},

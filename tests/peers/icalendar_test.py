@@ -139,9 +139,11 @@ def random_calendar(far):
             upcoming = list(rrule.rrulestr(rule, dtstart=datetime.datetime.combine(start, datetime.time())).xafter(
                 datetime.datetime.combine(start, datetime.time()), count=12, inc=True))
             if upcoming and rng.random() < 0.5:
-                event.append("EXDATE;VALUE=DATE:" + ",".join(ical_date(d) for d in rng.sample(upcoming, min(2, len(upcoming)))))
+                skipped = rng.sample(upcoming, min(2, len(upcoming)))
+                event.append("EXDATE;VALUE=DATE:" + ",".join(ical_date(d) for d in skipped))
             if rng.random() < 0.4:
-                event.append("RDATE;VALUE=DATE:" + ",".join(ical_date(start + rng.randint(1, 500) * DAY) for _ in range(2)))
+                added = [start + rng.randint(1, 500) * DAY for _ in range(2)]
+                event.append("RDATE;VALUE=DATE:" + ",".join(ical_date(d) for d in added))
             if upcoming and rng.random() < 0.5:
                 replaced = rng.choice(upcoming).date()
                 moved = replaced + rng.randint(-3, 3) * DAY

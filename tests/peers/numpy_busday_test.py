@@ -6,15 +6,13 @@ counts with both ends is given to it with one day added; backward ranges are che
 negative of the forward one, since numpy's own backward count has a known fault in Debian
 12's version. argv[1] is the program that counts the rows."""
 import random
-import subprocess
 import sys
 
 import numpy
 
+from numpy_rows import compare, first_day, last_day, span, working_days
+
 ROWS = 4000
-first_day = numpy.datetime64("0001-01-01")
-last_day = numpy.datetime64("9999-12-31")
-span = int((last_day - first_day) / numpy.timedelta64(1, "D"))
 rng = random.Random(20270129)
 
 
@@ -45,7 +43,7 @@ def main():
         first, last = random_range()
         mask = "".join(rng.choice("01") for _ in range(7))
         holidays = random_holidays(first, last)
-        working = "".join("0" if c == "1" else "1" for c in mask)
+        working = working_days(mask)
         if "1" in working:
             count = int(numpy.busday_count(first, last + 1, weekmask=working, holidays=holidays))
         else:
@@ -54,15 +52,7 @@ def main():
         today, lastdate = (last, first) if backward else (first, last)
         rows.append(" ".join([str(today), str(lastdate), mask] + [str(h) for h in holidays]))
         expected.append(-count if backward else count)
-    run = subprocess.run([sys.argv[1]], input="\n".join(rows) + "\n", capture_output=True, text=True, check=True)
-    got = [int(v) for v in run.stdout.split()]
-    if len(got) != len(expected):
-        sys.exit(f"{len(got)} counts for {len(expected)} rows")
-    wrong = [(row, e, g) for row, e, g in zip(rows, expected, got) if e != g]
-    for row, e, g in wrong[:10]:
-        print(f"[{row}]: numpy {e}, ZOL {g}")
-    print(f"{len(rows) - len(wrong)} of {len(rows)} rows agree with numpy {numpy.__version__}")
-    sys.exit(1 if wrong else 0)
+    compare(sys.argv[1], rows, expected)
 
 
 if __name__ == "__main__":

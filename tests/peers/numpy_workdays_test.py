@@ -7,15 +7,13 @@ it is one, so N days forward are numpy's N - 1 with roll "forward", and N days b
 N + 1 with roll "backward". An answer beyond the years 1 to 9999 is none for ZOL.
 argv[1] is the program that answers the rows."""
 import random
-import subprocess
 import sys
 
 import numpy
 
+from numpy_rows import compare, first_day, last_day, span, working_days
+
 ROWS = 3000
-first_day = numpy.datetime64("0001-01-01")
-last_day = numpy.datetime64("9999-12-31")
-span = int((last_day - first_day) / numpy.timedelta64(1, "D"))
 rng = random.Random(20270315)
 
 
@@ -29,7 +27,6 @@ def main():
         mask = "".join(rng.choice("0011") for _ in range(7))
         if "0" not in mask:
             mask = mask[:6] + "0"
-        working = "".join("0" if c == "1" else "1" for c in mask)
         holidays = []
         reach = min(abs(n) * 2 + 10, 4000)
         for _ in range(rng.randrange(15)):
@@ -40,21 +37,13 @@ def main():
             holidays.append(rng.choice(holidays))
         try:
             answer = numpy.busday_offset(today, n - 1 if n > 0 else n + 1, roll="forward" if n > 0 else "backward",
-                                         weekmask=working, holidays=holidays)
+                                         weekmask=working_days(mask), holidays=holidays)
             answer = str(answer) if first_day <= answer <= last_day else "none"
         except (OverflowError, ValueError):
             answer = "none"
         rows.append(" ".join([str(today), str(n), mask] + [str(h) for h in holidays]))
         expected.append(answer)
-    run = subprocess.run([sys.argv[1]], input="\n".join(rows) + "\n", capture_output=True, text=True, check=True)
-    got = run.stdout.split()
-    if len(got) != len(expected):
-        sys.exit(f"{len(got)} answers for {len(expected)} rows")
-    wrong = [(row, e, g) for row, e, g in zip(rows, expected, got) if e != g]
-    for row, e, g in wrong[:10]:
-        print(f"[{row}]: numpy {e}, ZOL {g}")
-    print(f"{len(rows) - len(wrong)} of {len(rows)} rows agree with numpy {numpy.__version__}")
-    sys.exit(1 if wrong else 0)
+    compare(sys.argv[1], rows, expected)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "daycount/public_holidays/regions.hpp"
+#include "peer_rows.hpp"
 
 namespace ph = daycount::public_holidays;
 
@@ -33,10 +34,7 @@ int main(int argc, char** argv)
     std::vector<daycount::Holiday> holidays;
     ph::RegionHolidays(std::get<ph::Region>(region))
         .collect(sys_days{year{first} / January / 1}, sys_days{year{last} / December / 31}, holidays);
-    for (const auto& holiday : holidays) {
-        const year_month_day date{holiday.date};
-        std::printf("%04d-%02u-%02u\t%s\n", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                    static_cast<unsigned>(date.day()), holiday.name.c_str());
-    }
+    for (const auto& holiday : holidays)
+        std::printf("%s\t%s\n", peers::isoText(holiday.date).c_str(), holiday.name.c_str());
     return 0;
 }

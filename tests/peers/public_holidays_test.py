@@ -74,13 +74,14 @@ def main():
     countries = load_countries()
     regions = subprocess.run([program, "regions"], check=True, capture_output=True, text=True).stdout.split()
     failures = {}  # (region, side, name): years
+    missing = {}  # country: its regions, when it has no file here
     used = set()
     compared = 0
     for region in regions:
         code, _, subdivision = region.partition("-")
         country = countries.get(code)
         if country is None:
-            failures.append(f"{region}: no file public_holidays/{code.lower()}.py tells how to compare it")
+            missing.setdefault(code, []).append(region)
             continue
         ours = zol_days(program, region)
         theirs = peer_days(country, subdivision or None)
@@ -94,7 +95,9 @@ def main():
                     used.update((code, i) for i in rows)
                 else:
                     failures.setdefault((region, side, name), []).append(date)
-    failed_regions = {region for region, _, _ in failures}
+    for code, uncompared in missing.items():
+        print(f"{code}: no file public_holidays/{code.lower()}.py tells how to compare {', '.join(uncompared)}")
+    failed_regions = {region for region, _, _ in failures}.union(*missing.values())
     for (region, side, name), dates in failures.items():
         who = "ZOL" if side == "zol" else "the peer"
         shown = ", ".join(dates[:3]) + (f" and {len(dates) - 3} more" if len(dates) > 3 else "")
@@ -104,8 +107,8 @@ def main():
     for code, row in unused:
         print(f"{code}: the difference {row[:4]} explains no day")
     print(f"{compared} regions compared, {FIRST} to {LAST}")
-    print(f"{compared - len(failed_regions)} passed, {len(failed_regions) + len(unused)} failed")
-    return 1 if failures or unused else 0
+    print(f"{len(regions) - len(failed_regions)} passed, {len(failed_regions) + len(unused)} failed")
+    return 1 if failed_regions or unused else 0
 
 
 if __name__ == "__main__":

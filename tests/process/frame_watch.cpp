@@ -286,8 +286,8 @@ void Watcher::handle(const xcb_generic_event_t& event)
             if (hints && hints->format == 32 && xcb_get_property_value_length(hints.get()) >= 72) {
                 const auto* fields = static_cast<const std::uint32_t*>(xcb_get_property_value(hints.get()));
                 constexpr std::uint32_t usPosition = 1, pPosition = 4, pWinGravity = 512;
-                noteEvent("PropertyNotify WM_NORMAL_HINTS: %s%sgravity %u", (fields[0] & usPosition) ? "USPosition " : "",
-                          (fields[0] & pPosition) ? "PPosition " : "",
+                noteEvent("PropertyNotify WM_NORMAL_HINTS: %s%sgravity %u",
+                          (fields[0] & usPosition) ? "USPosition " : "", (fields[0] & pPosition) ? "PPosition " : "",
                           (fields[0] & pWinGravity) ? fields[17] : 1u);
             }
         } else {

@@ -35,7 +35,10 @@ endforeach()
 # Two releases, the newest first; an item with every character CMake treats specially and
 # those XML escapes, and one long enough to wrap.
 set(odd [==[Reads a;b, [x] and C:\dir\ & <y>]==])
-write_changelog(two "## 1.1.0 - 2027-01-05\n\n- ${odd}\n- A long item that goes on and on, well past the width of one line of the Debian\n  changelog, so that it has to be wrapped onto a second line and then a third one too,\n  each within the width.\n\n## 1.0.0 - 2026-12-22\n\n- First.\n")
+write_changelog(two "## 1.1.0 - 2027-01-05\n\n- ${odd}\n\
+- A long item that goes on and on, well past the width of one line of the Debian\n\
+  changelog, so that it has to be wrapped onto a second line and then a third one too,\n\
+  each within the width.\n\n## 1.0.0 - 2026-12-22\n\n- First.\n")
 zol_read_changelog(${WORK_DIR}/two)
 expect_equal("${ZOL_RELEASES}" "1.1.0;1.0.0" "the releases")
 expect_equal("${ZOL_RELEASE_1.0.0_DATE}" "2026-12-22" "the first release's date")

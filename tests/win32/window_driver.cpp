@@ -509,7 +509,7 @@ TEST_F(KeyboardWindow, AnUnreadableDateWarnsAndKeepsTheLines)
     press({VK_RETURN});
     const HWND box = zol.messageBox(L"ZOL");
     ASSERT_NE(box, nullptr) << "an unreadable date gave no warning";
-    EXPECT_TRUE(messageText(box).starts_with("The year of the last date \"12/31/199\" must have four digits."))
+    EXPECT_TRUE(messageText(box).starts_with("\"12/31/199\" must have a year of four digits."))
         << messageText(box);
     dismiss(box);
     EXPECT_TRUE(eventually([&] { return zol.messageBox(L"ZOL", 0ms) == nullptr; }));

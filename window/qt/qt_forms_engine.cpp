@@ -348,7 +348,8 @@ QMargins QtFormsEngine::frameMargins() const
     const QRect client = geometry();
     const QMargins margins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
                            outer.bottom() - client.bottom());
-    const bool aroundClient = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    const bool aroundClient =
+        margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
     return aroundClient ? margins : QMargins();
 }
 

@@ -118,9 +118,9 @@ void X11Frame::mapInPlace()
     // Placed once the manager has mapped it into its frame, within milliseconds.
     using namespace std::chrono_literals;
     for (int attempt = 0; attempt < 500; ++attempt) {
+        const auto cookie = xcb_get_window_attributes(connection_, atoms_->window);
         const OwnedReply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, atoms_->window), nullptr),
-            &std::free);
+            xcb_get_window_attributes_reply(connection_, cookie, nullptr), &std::free);
         if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED)
             break;
         std::this_thread::sleep_for(1ms);
@@ -165,7 +165,8 @@ void X11Frame::moveClient(QPoint topLeft)
 {
     if (atoms_ == nullptr) {  // no window on the server yet: Qt's pixels will do until then
         const double scale = window_.devicePixelRatioF();
-        window_.move(static_cast<int>(std::lround(topLeft.x() / scale)), static_cast<int>(std::lround(topLeft.y() / scale)));
+        window_.move(static_cast<int>(std::lround(topLeft.x() / scale)),
+                     static_cast<int>(std::lround(topLeft.y() / scale)));
         return;
     }
     // The centre gravity was for the first mapping: a manager that honours it (KWin) would

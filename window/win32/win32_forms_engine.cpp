@@ -183,8 +183,9 @@ void Win32FormsEngine::createControls()
         if (design.kind == ControlKind::textBox) {
             SendMessageW(control.handle, EM_SETLIMITTEXT, 0, 0);  // whole texts, however long
             SetWindowLongPtrW(control.handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-            control.textBoxProc = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtrW(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32FormsEngine::textBoxProc)));
+            const auto textBoxProc = reinterpret_cast<LONG_PTR>(&Win32FormsEngine::textBoxProc);
+            control.textBoxProc =
+                reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control.handle, GWLP_WNDPROC, textBoxProc));
         }
     };
     // Made in tab order: the focus moves as the tab indexes say, labels taking none. Each

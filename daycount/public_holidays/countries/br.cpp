@@ -113,8 +113,8 @@ extern constinit const Country country_br{
     "BR", "Brazil", subdivisions, rows,
     "State holidays before 1996 are not established, and neither are the days a state moved or added for one year "
     "(such as the anticipated holidays of 2020 and 2021 in the COVID-19 pandemic). Holidays of a single municipality "
-    "(São Paulo's 25 January, Fortaleza's 15 August, each city's patron) are left out. Goiás and Minas Gerais keep no state holiday of their "
-    "own for everyone: Goiás's 26 July and 24 October close state offices alone, and Minas Gerais's 21 April is "
-    "Tiradentes' Day. Election days, holidays by law, fall on Sundays and are not listed."};
+    "(São Paulo's 25 January, Fortaleza's 15 August, each city's patron) are left out. Goiás and Minas Gerais keep "
+    "no state holiday of their own for everyone: Goiás's 26 July and 24 October close state offices alone, and "
+    "Minas Gerais's 21 April is Tiradentes' Day. Election days, holidays by law, fall on Sundays and are not listed."};
 
 }  // namespace daycount::public_holidays

@@ -21,7 +21,8 @@ constexpr Subdivision subdivisions[] = {
     {"ZG", "Zug"},           {"ZH", "Zurich (Zürich)"},
 };
 
-constexpr std::string_view cantonal = "the canton's law on public holidays, as SECO's list of cantonal holidays gives it";
+constexpr std::string_view cantonal =
+    "the canton's law on public holidays, as SECO's list of cantonal holidays gives it";
 
 constexpr Row rows[] = {
     {"New Year's Day", "Neujahrstag", on(January, 1), always, "", cantonal},

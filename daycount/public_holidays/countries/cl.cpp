@@ -83,10 +83,11 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_cl{
-    "CL", "Chile", subdivisions, rows,
-    "Election and plebiscite days, holidays by law, fall on weekends and are not listed; nor are the banks' "
-    "31 December, days of a single commune or province (20 August in Chillán and Chillán Viejo, 21 September 2024 "
-    "in Chiloé), and, before 2000, census days and days that earlier laws kept for a time, which the table does "
-    "not establish."};
+    .code = "CL", .name = "Chile", .subdivisions = subdivisions, .rows = rows,
+    .notes = "Election and plebiscite days, holidays by law, fall on weekends and are not listed; nor are the "
+             "banks' 31 December, days of a single commune or province (20 August in Chillán and Chillán Viejo, "
+             "21 September 2024 in Chiloé), and, before 2000, census days and days that earlier laws kept for a "
+             "time, which the table does not establish.",
+    .listed = Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

@@ -47,7 +47,8 @@ constexpr Row rows[] = {
     // (FTG Bayern Art. 1 Abs. 1 Nr. 2): left out there, as Augsburg's Peace Festival (8 August) is.
     {"Assumption Day", "Mariä Himmelfahrt", on(August, 15), reunified, "SL", "SFG Saarland § 2"},
     {"World Children's Day", "Weltkindertag", on(September, 20), since(2019), "TH", "ThürFtG § 2, as amended 2019"},
-    {"Day of German Unity", "Tag der Deutschen Einheit", on(October, 3), reunified, "", "Einigungsvertrag Art. 2 Abs. 2"},
+    {"Day of German Unity", "Tag der Deutschen Einheit", on(October, 3), reunified, "",
+     "Einigungsvertrag Art. 2 Abs. 2"},
     {"Reformation Day", "Reformationstag", on(October, 31), reunified, "BB MV SN ST TH",
      "FTG Brandenburg § 2; FTG M-V § 2; SächsSFG § 1; FeiertG LSA § 2; ThürFtG § 2"},
     {"Reformation Day", "Reformationstag", on(October, 31), since(2018), "HB HH NI SH",

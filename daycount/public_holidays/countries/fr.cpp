@@ -43,6 +43,8 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_fr{"FR", "France", subdivisions, rows, ""};
+extern constinit const Country country_fr{
+    .code = "FR", .name = "France", .subdivisions = subdivisions, .rows = rows,
+    .notes = "", .listed = Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

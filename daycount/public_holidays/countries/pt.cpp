@@ -15,7 +15,8 @@ constexpr Subdivision subdivisions[] = {
 };
 
 constexpr std::string_view code = "Código do Trabalho, art. 234.º; before 2003 Decreto-Lei n.º 874/76";
-constexpr std::string_view suspended = "Código do Trabalho, art. 234.º, but for 2013 to 2015 (Lei n.º 23/2012, Lei n.º 8/2016)";
+constexpr std::string_view suspended =
+    "Código do Trabalho, art. 234.º, but for 2013 to 2015 (Lei n.º 23/2012, Lei n.º 8/2016)";
 
 constexpr Row rows[] = {
     {"New Year's Day", "Ano Novo", on(January, 1), always, "", code},
@@ -46,8 +47,9 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_pt{
-    "PT", "Portugal", subdivisions, rows,
-    "Carnival is a day off only when the government grants it, and each municipality's own holiday holds only "
-    "there: both left out. PT alone gives the mainland's days, the same in every district."};
+    .code = "PT", .name = "Portugal", .subdivisions = subdivisions, .rows = rows,
+    .notes = "Carnival is a day off only when the government grants it, and each municipality's own holiday "
+             "holds only there: both left out. PT alone gives the mainland's days, the same in every district.",
+    .listed = Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

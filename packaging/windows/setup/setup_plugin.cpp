@@ -78,9 +78,10 @@ public:
             problem_ = L"There is no PATH of the kind \"" + kind + L"\".";
             return;
         }
+        constexpr const wchar_t* systemEnvironment =
+            L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment";
         const LSTATUS opened =
-            system ? RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
-                                   0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_)
+            system ? RegOpenKeyExW(HKEY_LOCAL_MACHINE, systemEnvironment, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_)
                    : RegCreateKeyExW(HKEY_CURRENT_USER, L"Environment", 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
                                      nullptr, &key_, nullptr);
         if (opened != ERROR_SUCCESS) {

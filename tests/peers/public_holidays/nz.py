@@ -10,7 +10,8 @@ def peer_args(subdivision):
 
 
 DIFFERENCES = [
-    ("NZ*", "zol", "Matariki|Queen Elizabeth II Memorial Day", (2022, None), "holidays since 2022, after the peer's version"),
+    ("NZ*", "zol", "Matariki|Queen Elizabeth II Memorial Day", (2022, None),
+     "holidays since 2022, after the peer's version"),
     ("NZ-CAN", "peer", "Canterbury Anniversary Day", None,
      "kept in North and Central Canterbury alone: South Canterbury keeps another day"),
     ("NZ-WTC", "zol", "Westland Anniversary Day", (2005, 2005), "the Monday nearest 1 December"),
