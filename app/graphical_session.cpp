@@ -7,17 +7,17 @@ bool isSet(const char* variable) { return variable != nullptr && *variable != '\
 }  // namespace
 
 PlatformChoice choosePlatform(const char* chosen, const char* x11Display, const char* waylandDisplay,
-                              bool waylandPluginInstalled)
+                              const std::function<bool()>& waylandPluginInstalled)
 {
     if (isSet(chosen))
         return {};
     const bool x11 = isSet(x11Display);
-    const bool wayland = isSet(waylandDisplay);
+    const bool waylandUsable = isSet(waylandDisplay) && waylandPluginInstalled();
     if (x11)
-        return {wayland && waylandPluginInstalled ? "xcb;wayland" : "xcb", std::nullopt};
-    if (wayland && waylandPluginInstalled)
+        return {waylandUsable ? "xcb;wayland" : "xcb", std::nullopt};
+    if (waylandUsable)
         return {"wayland", std::nullopt};
-    if (wayland)
+    if (isSet(waylandDisplay))
         return {std::nullopt, "this Wayland session has no X display (DISPLAY is not set), and Qt's Wayland "
                               "platform is not installed (Debian's package qt6-wayland)"};
     return {std::nullopt, "neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set"};

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@ struct PlatformChoice {
 
 // `x11Display` and `waylandDisplay` are DISPLAY and WAYLAND_DISPLAY (null when unset);
 // `chosen` is QT_QPA_PLATFORM. Where an X display is there, X11 comes first: there the
-// window can place itself, which no Wayland client can.
+// window can place itself, which no Wayland client can. Qt's plugins are looked through
+// only in a Wayland session, since the look is a noticeable part of the start.
 PlatformChoice choosePlatform(const char* chosen, const char* x11Display, const char* waylandDisplay,
-                              bool waylandPluginInstalled);
+                              const std::function<bool()>& waylandPluginInstalled);

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,12 @@ void plainStartFailure(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(1);
 }
 
+bool addressSpaceUnlimited()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+}
+
 // Without a session bus there is no screen reader to serve, and Qt's accessibility bridge
 // would only try, and fail, to start one.
 void skipBusAutoLaunch()
@@ -72,10 +79,6 @@ void skipBusAutoLaunch()
 int main(int argc, char* argv[])
 try {
     openClosedStandardDescriptors();
-    // One heap for every thread: each further arena reserves a large range of address
-    // space, and under a limit on it a thread could not start (Qt's X11 event reader, and
-    // the window with it, would wait for ever).
-    mallopt(M_ARENA_MAX, 1);
     // The arguments belong to the program alone: Qt sees only the program's name, so a
     // last date such as "-style" is never taken for one of Qt's options.
     // zol has answered --print, --json and --version before it started this program.
@@ -91,7 +94,7 @@ try {
     }
 
     const PlatformChoice choice = choosePlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                                 std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled());
+                                                 std::getenv("WAYLAND_DISPLAY"), waylandPluginInstalled);
     if (choice.problem) {
         if (start.problem)
             return startup::badArgumentsStatus;
@@ -105,6 +108,11 @@ try {
     if (choice.platform)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.platform));
     skipBusAutoLaunch();
+    // Each heap beyond the first reserves a large range of address space: under a limit on
+    // it, one heap for every thread, or a thread could not start (Qt's X11 event reader, and
+    // the window with it, would wait for ever). Otherwise a second heap, for the reader of
+    // the font configuration, which with one heap took turns at its lock with Qt's start.
+    mallopt(M_ARENA_MAX, addressSpaceUnlimited() ? 2 : 1);
     FontConfigWarmUp fontConfig;
 
     // Qt names the window after the program: WM_CLASS "zol", "zol" on X11, whatever the

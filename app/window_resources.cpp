@@ -25,6 +25,17 @@ rlim_t openDescriptorsBelow(rlim_t limit)
     return open;
 }
 
+// Whether `wanted` descriptors below the limit are free, looked for from the top, where
+// they are free in any usual start: a few calls rather than one for every descriptor.
+bool freeDescriptorsBelow(rlim_t limit, rlim_t wanted)
+{
+    rlim_t free = 0;
+    for (rlim_t descriptor = limit; descriptor > 0 && free < wanted; --descriptor)
+        if (fcntl(static_cast<int>(descriptor - 1), F_GETFD) == -1)
+            ++free;
+    return free >= wanted;
+}
+
 // Raises the soft limit to `wanted`, or as near as the hard limit allows; gives the soft
 // limit then in force.
 rlim_t raisedTo(int resource, rlimit limits, rlim_t wanted)
@@ -43,7 +54,8 @@ rlim_t raisedTo(int resource, rlimit limits, rlim_t wanted)
 std::optional<std::string> descriptorsProblem()
 {
     rlimit limits{};
-    if (getrlimit(RLIMIT_NOFILE, &limits) != 0 || limits.rlim_cur >= descriptorsCounted)
+    if (getrlimit(RLIMIT_NOFILE, &limits) != 0 || limits.rlim_cur >= descriptorsCounted ||
+        freeDescriptorsBelow(limits.rlim_cur, descriptorsNeeded))
         return std::nullopt;
     const rlim_t open = openDescriptorsBelow(limits.rlim_cur);
     const rlim_t limit = raisedTo(RLIMIT_NOFILE, limits, open + descriptorsNeeded);

@@ -23,7 +23,7 @@ std::string Region::name() const
 {
     if (!subdivision)
         return std::string(country->name);
-    return std::string(subdivision->name) + ", " + std::string(country->name);
+    return std::string(country->text(subdivision->name)) + ", " + std::string(country->name);
 }
 
 namespace {
@@ -84,7 +84,7 @@ std::vector<std::string> allCodes()
     std::vector<std::string> codes;
     for (const Country* country : countries()) {
         codes.emplace_back(country->code);
-        for (const Subdivision& subdivision : country->subdivisions)
+        for (const StoredSubdivision& subdivision : country->subdivisions)
             codes.push_back(std::string(country->code) + "-" + std::string(subdivision.code));
     }
     return codes;
@@ -134,7 +134,7 @@ const Country* countryOf(std::string_view code)
 std::string subdivisionCodes(const Country& country)
 {
     std::vector<std::string> codes;
-    for (const Subdivision& subdivision : country.subdivisions)
+    for (const StoredSubdivision& subdivision : country.subdivisions)
         codes.push_back(std::string(country.code) + "-" + std::string(subdivision.code));
     return listInWords(codes);
 }
@@ -143,9 +143,9 @@ std::string subdivisionCodes(const Country& country)
 std::string listedPartsAndTheRest(const Country& country)
 {
     std::vector<std::string> parts;
-    for (const Subdivision& subdivision : country.subdivisions)
+    for (const StoredSubdivision& subdivision : country.subdivisions)
         parts.push_back(std::string(country.code) + "-" + std::string(subdivision.code) + " " +
-                        std::string(subdivision.name));
+                        std::string(country.text(subdivision.name)));
     return "ZOL lists the parts of " + std::string(country.name) +
            " whose public holidays differ from the whole country's: " + listInWords(parts) +
            ".\nEvery other part keeps the country's holidays: give --country=" + std::string(country.code) + ".";
@@ -210,22 +210,23 @@ std::variant<Region, RegionProblem> findRegion(std::string_view given)
         return RegionProblem{"ZOL knows the public holidays of " + std::string(country->name) +
                              " for the whole country only: give --country=" + std::string(country->code) +
                              " without " + quotedForMessage(std::string("-").append(subdivisionCode)) + "."};
-    for (const Subdivision& subdivision : country->subdivisions)
+    for (const StoredSubdivision& subdivision : country->subdivisions)
         if (subdivision.code == subdivisionCode)
             return Region{country, &subdivision};
     return RegionProblem{unknownMessage(given, code)};
 }
 
-bool holdsIn(const Row& row, const Region& region)
+bool holdsIn(const StoredRow& row, const Region& region)
 {
     constexpr std::string_view allBut = "all but ";
-    if (row.where.empty())
+    const std::string_view where = region.country->text(row.where);
+    if (where.empty())
         return true;
     if (!region.subdivision)
         return false;
-    if (row.where.starts_with(allBut))
-        return !listNames(row.where.substr(allBut.size()), region.subdivision->code);
-    return listNames(row.where, region.subdivision->code);
+    if (where.starts_with(allBut))
+        return !listNames(where.substr(allBut.size()), region.subdivision->code);
+    return listNames(where, region.subdivision->code);
 }
 
 namespace {
@@ -315,7 +316,7 @@ bool inForce(const Years& years, sys_days date, int ruleYear)
 
 struct Day {
     sys_days date;
-    const Row* row;
+    const StoredRow* row;
     std::string_view suffix;
 };
 
@@ -374,8 +375,8 @@ void holidaysOfRuleYear(const Region& region, int ruleYear, std::vector<Holiday>
     if (ruleYear < 1 || ruleYear > 9999)
         return;
     std::vector<Day> found;
-    std::vector<const Row*> bridges;
-    for (const Row& row : region.country->rows) {
+    std::vector<const StoredRow*> bridges;
+    for (const StoredRow& row : region.country->rows) {
         if (!holdsIn(row, region) || !row.years.holds(ruleYear))
             continue;
         if (row.rule.bridge != Bridge::None) {
@@ -395,7 +396,7 @@ void holidaysOfRuleYear(const Region& region, int ruleYear, std::vector<Holiday>
     // two holidays fall on moves once (Easter and Labour Day on one Sunday).
     std::vector<sys_days> substituted;
     for (std::size_t i = 0; i < nationalDays; ++i) {
-        const Row& row = *found[i].row;
+        const StoredRow& row = *found[i].row;
         if (row.rule.run > 1 || std::find(substituted.begin(), substituted.end(), found[i].date) != substituted.end())
             continue;
         if (const auto date = substituteDay(row.rule.substitute, found[i].date, found); date && !taken(found, *date)) {
@@ -408,7 +409,7 @@ void holidaysOfRuleYear(const Region& region, int ruleYear, std::vector<Holiday>
         return std::any_of(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(nationalDays),
                            [&](const Day& d) { return d.date == date; });
     };
-    for (const Row* bridge : bridges) {
+    for (const StoredRow* bridge : bridges) {
         std::vector<Day> added;
         for (std::size_t i = 0; i < nationalDays; ++i) {
             const sys_days date = found[i].date;
@@ -462,7 +463,7 @@ void holidaysOfRuleYear(const Region& region, int ruleYear, std::vector<Holiday>
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (i > 0 && found[i].date == found[i - 1].date)
             continue;
-        into.push_back({found[i].date, std::string(found[i].row->english) + std::string(found[i].suffix), source});
+        into.push_back({found[i].date, std::string(region.country->text(found[i].row->english)) + std::string(found[i].suffix), source});
     }
 }
 
@@ -489,11 +490,11 @@ std::vector<ListedRegion> listedRegions()
     const auto add = [&listed](const Region& region) {
         const auto& rows = region.country->rows;
         listed.push_back({region, std::count_if(rows.begin(), rows.end(),
-                                                [&](const Row& row) { return holdsIn(row, region); })});
+                                                [&](const StoredRow& row) { return holdsIn(row, region); })});
     };
     for (const Country* country : countries()) {
         add({country, nullptr});
-        for (const Subdivision& subdivision : country->subdivisions)
+        for (const StoredSubdivision& subdivision : country->subdivisions)
             add({country, &subdivision});
     }
     return listed;
@@ -504,7 +505,7 @@ std::string regionList()
     std::string list;
     for (const ListedRegion& listed : listedRegions()) {
         const Region& region = listed.region;
-        const std::string name = region.subdivision ? std::string(region.subdivision->name) : region.name();
+        const std::string name = region.subdivision ? std::string(region.country->text(region.subdivision->name)) : region.name();
         list += region.code() + "\t" + name + "\t" + std::to_string(listed.rules) + " rules\n";
     }
     list += "\nNot covered:\n";

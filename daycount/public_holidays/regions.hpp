@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "daycount/holidays.hpp"
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 
@@ -19,7 +19,7 @@ std::span<const Country* const> countries();
 // A country, or one of its subdivisions.
 struct Region {
     const Country* country = nullptr;
-    const Subdivision* subdivision = nullptr;  // none: the holidays of the whole country
+    const StoredSubdivision* subdivision = nullptr;  // none: the holidays of the whole country
     [[nodiscard]] std::string code() const;    // "DE" or "DE-BY"
     [[nodiscard]] std::string name() const;    // "Germany" or "Bavaria, Germany"
     bool operator==(const Region&) const = default;
@@ -35,7 +35,7 @@ struct RegionProblem {
 std::variant<Region, RegionProblem> findRegion(std::string_view code);
 
 // Whether a row of the region's country holds in the region.
-bool holdsIn(const Row& row, const Region& region);
+bool holdsIn(const StoredRow& row, const Region& region);
 
 // The public holidays the rules of `ruleYear` give in the region, in date order, each day
 // once. A substitute day may fall into the year before or after.

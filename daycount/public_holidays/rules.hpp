@@ -1,8 +1,7 @@
 #pragma once
 // The format of the public holiday tables: one Row a holiday, in words close to the law's.
-// Everything here is constant data, built at compile time: a table costs nothing at start.
+// Everything here is constant data, laid out at compile time (table.hpp).
 #include <chrono>
-#include <span>
 #include <string_view>
 
 namespace daycount::public_holidays {
@@ -219,23 +218,6 @@ struct Row {
 struct Subdivision {
     std::string_view code;  // as ISO 3166-2 writes it after the country's code: "BY"
     std::string_view name;
-};
-
-// Whether a table lists every subdivision of its country, or only those whose holidays
-// differ from the whole country's, the others keeping the country's.
-enum class Listed { EveryPart, PartsThatDiffer };
-
-struct Country {
-    std::string_view code;  // ISO 3166-1 alpha-2
-    std::string_view name;
-    std::span<const Subdivision> subdivisions;  // empty if no part's holidays differ
-    std::span<const Row> rows;
-    // Where a rule of the table cannot reach: holidays left out on purpose, and why.
-    std::string_view notes;
-    // Why the subdivisions' own holidays are left out, for a country whose parts differ but
-    // whose table holds only the days of the whole country; empty for the others.
-    std::string_view subdivisionsLeftOut{};
-    Listed listed = Listed::EveryPart;
 };
 
 }  // namespace daycount::public_holidays

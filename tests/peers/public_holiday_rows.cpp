@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::string(argv[1]) == "regions") {
         for (const ph::Country* country : ph::countries()) {
             std::printf("%s\n", std::string(country->code).c_str());
-            for (const ph::Subdivision& subdivision : country->subdivisions)
+            for (const ph::StoredSubdivision& subdivision : country->subdivisions)
                 std::printf("%s-%s\n", std::string(country->code).c_str(), std::string(subdivision.code).c_str());
         }
         return 0;

@@ -3,7 +3,7 @@
 // Wednesday the Monday before, from a Thursday or Friday the Monday after (Ley 23.555 from 1988,
 // Ley 27.399 from 2017). The executive may add up to three days a year for tourism: those it
 // makes holidays are rows for their year.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -147,7 +147,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ar{
-    "AR", "Argentina", {}, rows,
+    "AR", "Argentina", stored<rows>,
     "Not listed: the non-working days (días no laborables), on which each private employer decides: Maundy "
     "Thursday since 2011, the days of some faiths, and the tourism days of 2025 and 2026, which the executive made "
     "non-working days instead of holidays. Nor are provincial holidays, which each province declares by its own "

@@ -1,7 +1,7 @@
 // Austria: the days off of the Arbeitsruhegesetz, the same in every Land. The Länder's
 // patron saints' days are school holidays, not days off, and Good Friday was a day off for
 // members of some churches only (until 2019): both left out.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -28,7 +28,7 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_at{"AT", "Austria", {}, rows,
+extern constinit const Country country_at{"AT", "Austria", stored<rows>,
                                           "The Länder's patron saints' days and Good Friday are left out: they are "
                                           "no days off for everyone."};
 

@@ -2,7 +2,7 @@
 // gives when a holiday falls on a weekend. Left out: the Royal Queensland Show (Brisbane
 // alone), NSW's Bank Holiday (banks alone), and Victoria's AFL Grand Final eve in the years
 // not yet announced.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -86,7 +86,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_au{
-    "AU", "Australia", subdivisions, rows,
+    "AU", "Australia", stored<rows, subdivisions>,
     "Left out: the Royal Queensland Show (Brisbane alone), the NSW Bank Holiday (banks alone), and Victoria's "
     "Friday before the AFL Grand Final in years not yet announced."};
 

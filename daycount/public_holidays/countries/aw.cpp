@@ -1,7 +1,7 @@
 // Aruba: the public holidays the Government of Aruba lists under its holidays ordinance,
 // names in Papiamento. The King's (before 2014 the Queen's) birthday on a Sunday is kept on
 // the Saturday before; before 1980 the Queen's was kept on the Monday after.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -28,6 +28,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_aw{"AW", "Aruba", {}, rows, ""};
+extern constinit const Country country_aw{"AW", "Aruba", stored<rows>, ""};
 
 }  // namespace daycount::public_holidays

@@ -1,7 +1,7 @@
 // Belgium: the ten public holidays of the law of 4 January 1974, the same in every region
 // and community. A holiday on a Sunday or another day of rest gives a day off in its
 // place, but each employer or joint committee chooses that day, so it cannot be listed.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -28,7 +28,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_be{
-    "BE", "Belgium", {}, rows,
+    "BE", "Belgium", stored<rows>,
     "The day off that replaces a holiday on a Sunday is chosen by each employer or joint committee and is not "
     "listed. The communities' days (11 July, 27 September, 15 November) are days off only for their own civil "
     "servants, and Easter Sunday and Whit Sunday are no days the law names: all left out."};

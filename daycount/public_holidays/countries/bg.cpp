@@ -2,7 +2,7 @@
 // the first year after the Code was amended for them (ДВ бр. 30/1990 and бр. 27/1991). Easter
 // is the Orthodox one. Since 2017 a holiday on a Saturday or Sunday, Easter's days excepted,
 // gives the first working days after it (чл. 154, ал. 2, ДВ бр. 105/2016).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -54,7 +54,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_bg{
-    "BG", "Bulgaria", {}, rows,
+    "BG", "Bulgaria", stored<rows>,
     "1 November, the Day of the National Awakeners, is a day off for schools only and is left out. Until 2016 the "
     "Council of Ministers moved working days each year (a Friday or Monday off, a Saturday worked for it); such a "
     "pair is left out, both days, since a count of days off cannot make a Saturday a working day: a range that holds "

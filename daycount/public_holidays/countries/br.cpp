@@ -4,7 +4,7 @@
 // holidays by its own law. Carnival, Ash Wednesday and Corpus Christi are optional days
 // (pontos facultativos) for public offices, not holidays. State holidays are given from 1996,
 // when Lei 9.093/1995 took effect.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -110,7 +110,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_br{
-    "BR", "Brazil", subdivisions, rows,
+    "BR", "Brazil", stored<rows, subdivisions>,
     "State holidays before 1996 are not established, and neither are the days a state moved or added for one year "
     "(such as the anticipated holidays of 2020 and 2021 in the COVID-19 pandemic). Holidays of a single municipality "
     "(São Paulo's 25 January, Fortaleza's 15 August, each city's patron) are left out. Goiás and Minas Gerais keep "

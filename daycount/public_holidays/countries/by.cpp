@@ -1,6 +1,6 @@
 // Belarus: the public holidays and holiday days off of the President's Decree No. 157 of
 // 26 March 1998, from 1998. A holiday on a weekend gives no other day off.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -27,7 +27,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_by{
-    "BY", "Belarus", {}, rows,
+    "BY", "Belarus", stored<rows>,
     "Orthodox and Catholic Easter are days off too but always Sundays, and are not listed. Each year the Council of "
     "Ministers moves working days (a weekday off, a Saturday worked for it); such a pair is left out, both days, "
     "since a count of days off cannot make a Saturday a working day: a range that holds only one of its two days "

@@ -2,7 +2,7 @@
 // Canada Labour Code's general holidays, and each province's and territory's own, as its
 // employment standards law or its public service's holidays give them. A holiday on a
 // weekend gives the next weekday that is none.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -73,6 +73,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_ca{"CA", "Canada", subdivisions, rows, ""};
+extern constinit const Country country_ca{"CA", "Canada", stored<rows, subdivisions>, ""};
 
 }  // namespace daycount::public_holidays

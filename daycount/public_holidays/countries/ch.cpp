@@ -2,7 +2,7 @@
 // (Arbeitsgesetz Art. 20a), each by its own law. Sundays themselves (Easter, Whitsun) are
 // not listed. Corpus Christi, Assumption and All Saints' Day in the parts of AG, FR and SO
 // that keep them are left out: they hold only in some municipalities there.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -58,7 +58,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ch{
-    "CH", "Switzerland", subdivisions, rows,
+    "CH", "Switzerland", stored<rows, subdivisions>,
     "Sundays are days of rest already and are not listed; holidays kept only in some municipalities of a canton "
     "(Corpus Christi and others in AG, FR and SO) are left out."};
 

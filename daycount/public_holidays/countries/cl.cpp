@@ -2,7 +2,7 @@
 // some on a Monday (from a Tuesday, Wednesday or Thursday the Monday before, from a Friday the
 // Monday after); other laws add a day next to a holiday when it makes a long weekend, and
 // Congress declares days for one year or one region.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -83,11 +83,10 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_cl{
-    .code = "CL", .name = "Chile", .subdivisions = subdivisions, .rows = rows,
-    .notes = "Election and plebiscite days, holidays by law, fall on weekends and are not listed; nor are the "
-             "banks' 31 December, days of a single commune or province (20 August in Chillán and Chillán Viejo, "
-             "21 September 2024 in Chiloé), and, before 2000, census days and days that earlier laws kept for a "
-             "time, which the table does not establish.",
-    .listed = Listed::PartsThatDiffer};
+    "CL", "Chile", stored<rows, subdivisions>,
+    "Election and plebiscite days, holidays by law, fall on weekends and are not listed; nor are the banks' "
+    "31 December, days of a single commune or province (20 August in Chillán and Chillán Viejo, 21 September 2024 "
+    "in Chiloé), and, before 2000, census days and days that earlier laws kept for a time, which the table does "
+    "not establish.", {}, Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

@@ -1,7 +1,7 @@
 // Colombia: the holidays of the Código Sustantivo del Trabajo (art. 177), as Ley 51 de 1983
 // (the "Ley Emiliani") left them: from 1984 most of them, and the Sacred Heart it added, are
 // kept on the Monday on or after their day.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -49,7 +49,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_co{
-    "CO", "Colombia", {}, rows,
+    "CO", "Colombia", stored<rows>,
     "Election days, which fall on Sundays, are not listed."};
 
 }  // namespace daycount::public_holidays

@@ -1,7 +1,7 @@
 // Czechia: the state holidays and other holidays, all days of rest, of zákon č. 245/2000 Sb.,
 // and before it of zákon č. 93/1951 Sb., which held in the Czech lands from 1952 and which
 // the Czech Republic kept in 1993. The table begins with 1952.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -37,6 +37,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_cz{"CZ", "Czechia", {}, rows, ""};
+extern constinit const Country country_cz{"CZ", "Czechia", stored<rows>, ""};
 
 }  // namespace daycount::public_holidays

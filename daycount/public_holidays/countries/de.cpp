@@ -1,6 +1,6 @@
 // Germany: each Land makes its own holidays by its Feiertagsgesetz; 3 October is federal.
 // The table begins with reunified Germany, on 3 October 1990.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -68,7 +68,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_de{
-    "DE", "Germany", subdivisions, rows,
+    "DE", "Germany", stored<rows, subdivisions>,
     "Corpus Christi in parts of Saxony and Thuringia, Assumption Day in parts of Bavaria and Augsburg's Peace "
     "Festival are left out: they hold only in some municipalities."};
 

@@ -1,7 +1,7 @@
 // Denmark: the holidays of the Church of Denmark (folkekirkens helligdage), which are the
 // country's public holidays. Every Sunday is one of them; only the Sundays the list names
 // are given, the rest are left to the weekend.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -29,7 +29,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_dk{
-    "DK", "Denmark", {}, rows,
+    "DK", "Denmark", stored<rows>,
     "Sundays other than Easter Sunday and Whit Sunday are left to the weekend. Constitution Day (5 June), "
     "1 May, Christmas Eve and New Year's Eve are days off only by collective agreement and are left out. "
     "Greenland and the Faroe Islands have codes of their own."};

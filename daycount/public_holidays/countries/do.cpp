@@ -1,7 +1,7 @@
 // The Dominican Republic: its holidays as Ley 139-97 (in force from 27 June 1997) keeps them:
 // some on their date, the others on the nearest Monday (from a Tuesday or Wednesday the Monday
 // before, from a Thursday or Friday the Monday after).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -41,6 +41,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_do{"DO", "Dominican Republic", {}, rows, ""};
+extern constinit const Country country_do{"DO", "Dominican Republic", stored<rows>, ""};
 
 }  // namespace daycount::public_holidays

@@ -1,7 +1,7 @@
 // Estonia: the public holidays (riigipühad) of the Public Holidays and Days of National
 // Importance Act (pühade ja tähtpäevade seadus, 1998), and before it of the act of 1994 and
 // the decree of 9 October 1990, from 1991. A holiday on a weekend gives no other day off.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -32,6 +32,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_ee{"EE", "Estonia", {}, rows, ""};
+extern constinit const Country country_ee{"EE", "Estonia", stored<rows>, ""};
 
 }  // namespace daycount::public_holidays

@@ -2,7 +2,7 @@
 // Decreto 2001/1983, and the autonomous communities' own, from their statutes of autonomy
 // (1979 to 1983) on. Each community may move or replace some days every year by decree; the
 // table gives the days it keeps from year to year, not each year's decree.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -60,7 +60,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_es{
-    "ES", "Spain", subdivisions, rows,
+    "ES", "Spain", stored<rows, subdivisions>,
     "Each community may move or replace some of its days every year by decree; those changes are not in the table."};
 
 }  // namespace daycount::public_holidays

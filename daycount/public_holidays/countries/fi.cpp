@@ -2,7 +2,7 @@
 // as days off, and 1 May and Independence Day by acts of their own. From 1973 to 1991
 // Epiphany and Ascension Day were kept on Saturdays, and Whit Monday was dropped; from
 // 1955 Midsummer Day and All Saints' Day are the Saturdays after 19 June and 30 October.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -40,7 +40,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_fi{
-    "FI", "Finland", {}, rows,
+    "FI", "Finland", stored<rows>,
     "Midsummer Eve and Christmas Eve are days off by collective agreement, not by law, and are left out. "
     "Åland's Autonomy Day (9 June) is a flag day there, not a day off."};
 

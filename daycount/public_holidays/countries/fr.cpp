@@ -1,7 +1,7 @@
 // France: the public holidays of the Code du travail (art. L3133-1); in Alsace-Moselle also
 // Good Friday and St. Stephen's Day (art. L3134-13), and in the overseas departments the day
 // of the abolition of slavery (loi 83-550 and décret 83-1003).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -43,8 +43,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_fr{
-    .code = "FR", .name = "France", .subdivisions = subdivisions, .rows = rows,
-    .notes = "", .listed = Listed::PartsThatDiffer};
+extern constinit const Country country_fr{"FR", "France", stored<rows, subdivisions>, "", {}, Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

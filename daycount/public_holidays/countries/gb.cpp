@@ -2,7 +2,7 @@
 // moved or added by royal proclamation under it, and Good Friday and Christmas Day, which
 // are common-law holidays in England, Wales and Northern Ireland. A holiday on a weekend
 // gives a substitute day, the next weekday that is no holiday.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -61,6 +61,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_gb{"GB", "United Kingdom", subdivisions, rows, ""};
+extern constinit const Country country_gb{"GB", "United Kingdom", stored<rows, subdivisions>, ""};
 
 }  // namespace daycount::public_holidays

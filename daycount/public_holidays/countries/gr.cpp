@@ -1,7 +1,7 @@
 // Greece: the official public holidays (αργίες), on which public services, schools and
 // banks close. For private employers some are mandatory by law and the others customary
 // (κατ' έθιμο); all are listed, as the days off of the country. Easter is the Orthodox one.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -44,7 +44,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_gr{
-    "GR", "Greece", {}, rows,
+    "GR", "Greece", stored<rows>,
     "Each town's patron saint's day is left out: it holds in one municipality only. When Labour Day falls in Holy "
     "Week, on Easter or on a Sunday, the Minister of Labour may move it by a decision of that year; the moves of "
     "2016, 2021, 2022 and 2024 are in the table, earlier ones and those still to come are not."};

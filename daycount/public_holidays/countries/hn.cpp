@@ -1,7 +1,7 @@
 // Honduras: the holidays of the Código del Trabajo (art. 339). From 2015 Decreto 78-2015 keeps
 // the civic days of 3, 12 and 21 October together as the Morazán Week, from the first
 // Wednesday of October to the Friday.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -39,7 +39,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_hn{
-    "HN", "Honduras", {}, rows,
+    "HN", "Honduras", stored<rows>,
     "For private employers the Morazán Week runs from Wednesday noon to Saturday noon; the table gives Wednesday to "
     "Friday, as for public employees. In 2020 the executive called off the week that Decreto 126-2020 had moved "
     "to November, because of hurricane Eta; the decree stayed in force and the table keeps its days. 3 February "

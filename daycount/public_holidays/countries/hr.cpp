@@ -1,7 +1,7 @@
 // Croatia: the holidays (blagdani) of the Zakon o blagdanima, spomendanima i neradnim danima
 // u Republici Hrvatskoj, from its entry into force on 30 April 1996 (NN 33/96). On a holiday
 // no one works; one that falls on a Sunday is not moved (čl. 4).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -39,7 +39,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_hr{
-    "HR", "Croatia", {}, rows,
+    "HR", "Croatia", stored<rows>,
     "Easter Sunday, a Sunday, is not listed. The days off the law gives the faithful of other churches and faiths "
     "(Orthodox Christmas, Eid al-Fitr and Eid al-Adha, Rosh Hashanah and Yom Kippur) are left out: they are no days "
     "off for everyone. The table begins with the law of 1996; the law of 1991 before it is not covered."};

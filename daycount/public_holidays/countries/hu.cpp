@@ -1,7 +1,7 @@
 // Hungary: the public holidays (munkaszüneti napok) of the Labour Code: the Munka
 // Törvénykönyve of 1992 (1992. évi XXII. törvény, 125. §), from 1992, and that of 2012
 // (2012. évi I. törvény, 102. §). A holiday on a weekend gives no other day off.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -30,7 +30,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_hu{
-    "HU", "Hungary", {}, rows,
+    "HU", "Hungary", stored<rows>,
     "Each year the minister's decree moves working days around the holidays (a bridge day off, a Saturday worked "
     "for it); such a pair is left out, both days, since a count of days off cannot make a Saturday a working day: a "
     "range that holds only one of its two days counts one day wrong. Christmas Eve is no holiday by law. The table "

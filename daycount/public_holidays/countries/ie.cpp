@@ -1,7 +1,7 @@
 // Ireland: the public holidays of the Organisation of Working Time Act 1997, and before it of
 // the Holidays (Employees) Acts. A holiday on a weekend gives no fixed day: the employee is
 // owed a day off within a month, a day of leave or a day's pay, as the employer chooses.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -35,7 +35,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ie{
-    "IE", "Ireland", {}, rows,
+    "IE", "Ireland", stored<rows>,
     "A holiday on a weekend gives no fixed day off (the employer chooses a day within a month, a day of "
     "leave or a day's pay), so no substitute day is listed. Good Friday is no public holiday."};
 

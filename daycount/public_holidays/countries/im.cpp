@@ -2,7 +2,7 @@
 // Bank Holiday (Senior Race Day) and Tynwald Day, and the days the Treasury adds or moves
 // by order. A holiday on a weekend gives a substitute day, the next weekday that is no
 // holiday. The table begins in 1990, the first full year of the Act.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -52,7 +52,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_im{
-    "IM", "Isle of Man", {}, rows,
+    "IM", "Isle of Man", stored<rows>,
     "The TT Bank Holiday is Senior Race Day, set each year with the races' schedule; the table gives the Friday "
     "from 6 to 12 June on which it has fallen, which a change of the schedule would move. The table begins in "
     "1990."};

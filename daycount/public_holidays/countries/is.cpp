@@ -1,6 +1,6 @@
 // Iceland: the holidays of the Act on the 40-hour working week. Christmas Eve and New
 // Year's Eve are holidays there only from noon; ZOL counts whole days and leaves them out.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -30,7 +30,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_is{
-    "IS", "Iceland", {}, rows,
+    "IS", "Iceland", stored<rows>,
     "Christmas Eve and New Year's Eve, holidays from noon only, are left out: the count is of whole days."};
 
 }  // namespace daycount::public_holidays

@@ -2,7 +2,7 @@
 // Day, Ascension Day, Corpus Christi, Saints Peter and Paul, St. Francis's Day, Epiphany
 // (back from 1986) and the days off of 2 June (back from 2001) and 4 November. The patron
 // saint's day of each municipality is a holiday there only, and is left out.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -43,7 +43,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_it{
-    "IT", "Italy", {}, rows,
+    "IT", "Italy", stored<rows>,
     "Each municipality's patron saint's day (such as 29 June in Rome, 7 December in Milan) holds only there and "
     "is left out; so is Whit Monday in South Tyrol, for which no law making it a holiday there was found. "
     "Easter Sunday is a Sunday the law does not name."};

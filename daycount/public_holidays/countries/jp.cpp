@@ -1,7 +1,7 @@
 // Japan: the national holidays of the Act on National Holidays (国民の祝日に関する法律, 1948),
 // its substitute holidays and citizens' holidays (§ 3), and the days made holidays by their
 // own acts. The same in every prefecture.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -62,7 +62,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_jp{
-    "JP", "Japan", {}, rows,
+    "JP", "Japan", stored<rows>,
     "The equinox days from 1900 to 2150 by the formula Japan's calendars use, outside it computed."};
 
 }  // namespace daycount::public_holidays

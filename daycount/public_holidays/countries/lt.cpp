@@ -2,7 +2,7 @@
 // on 1 January 2003 (162 str.; since 2017 the Code of 2016, 123 str.). From 22 December 2005
 // to the end of 2008 a day of rest that fell on a holiday moved to the next working day
 // (162¹ str.); the table gives those days too.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -41,7 +41,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_lt{
-    "LT", "Lithuania", {}, rows,
+    "LT", "Lithuania", stored<rows>,
     "Until 2013 the government moved working days each year (a bridge day off, a Saturday worked for it), and it "
     "gave 24 December 2010 off for a working Saturday; such a pair is left out, both days, since a count of days "
     "off cannot make a Saturday a working day. The table begins with the Labour Code of 2002: before it, in the "

@@ -1,7 +1,7 @@
 // Luxembourg: the legal public holidays of the law of 10 April 1976, now the Code du
 // travail, with Europe Day from 2019. A holiday on a Sunday gives a day off within three
 // months, chosen by each employer, so no substitute day is listed.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -27,7 +27,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_lu{
-    "LU", "Luxembourg", {}, rows,
+    "LU", "Luxembourg", stored<rows>,
     "The day off owed for a holiday on a Sunday is chosen by each employer within three months and is not "
     "listed."};
 

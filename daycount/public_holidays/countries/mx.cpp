@@ -2,7 +2,7 @@
 // 17 January 2006 keeps three of them on a Monday (the March one from 2007, after the
 // bicentenary of Juárez's birth); the reform of 30 September 2024 moves the day of the
 // transfer of power to 1 October, as the Constitution (art. 83) has done since 2014.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -32,7 +32,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_mx{
-    "MX", "Mexico", {}, rows,
+    "MX", "Mexico", stored<rows>,
     "Election days, days of rest by art. 74 IX, fall on Sundays and are not listed; nor are the days the states "
     "give their own employees."};
 

@@ -1,7 +1,7 @@
 // Nicaragua: the national holidays of the Código del Trabajo (Ley 185, art. 66), with the
 // days later laws added to it. A holiday on the weekly day of rest is made up on the next
 // working day (art. 68).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -35,7 +35,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ni{
-    "NI", "Nicaragua", {}, rows,
+    "NI", "Nicaragua", stored<rows>,
     "The feast of Santo Domingo (1 and 10 August) is a day off in the municipality of Managua alone and is left "
     "out, as are the days off (asuetos) the executive grants to public employees."};
 

@@ -2,7 +2,7 @@
 // termijnenwet. No Dutch law gives employees these days off; collective agreements do,
 // and most give 5 May off only every fifth year, though the law names it every year since
 // 1990. Before 1990 it was the national holiday every fifth year only.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -30,7 +30,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_nl{
-    "NL", "Netherlands", {}, rows,
+    "NL", "Netherlands", stored<rows>,
     "These are the holidays the law recognises; whether they are days off is up to collective agreements, most "
     "of which give 5 May only every fifth year (2025, 2030). Good Friday, equal to them only for legal time "
     "limits, and Easter Sunday and Whit Sunday, Sundays already, are left out. Aruba, Curaçao, Sint Maarten "

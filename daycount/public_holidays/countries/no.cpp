@@ -1,7 +1,7 @@
 // Norway: the holidays of the Act on holidays and holiday peace, and 1 May and 17 May by the
 // Act of 1947. Every Sunday is a holiday by law; only the Sundays the Act names are given,
 // the rest are left to the weekend.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -29,7 +29,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_no{
-    "NO", "Norway", {}, rows,
+    "NO", "Norway", stored<rows>,
     "Sundays other than Easter Sunday and Whit Sunday are left to the weekend. Svalbard and Jan Mayen have "
     "codes of their own."};
 

@@ -1,7 +1,7 @@
 // New Zealand: the public holidays of the Holidays Act 2003, § 44, with the Mondayised days
 // of §§ 45 and 45A, and each province's anniversary day as it is kept in the region named.
 // Left out where the region keeps more than one (Canterbury's show days, Manawatū-Whanganui).
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -64,7 +64,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_nz{
-    "NZ", "New Zealand", subdivisions, rows,
+    "NZ", "New Zealand", stored<rows, subdivisions>,
     "Matariki from 2027 is not yet in the table. Anniversary days are left out in Canterbury and Manawatū-Whanganui, "
     "whose parts keep different ones."};
 

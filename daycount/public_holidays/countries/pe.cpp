@@ -1,6 +1,6 @@
 // Peru: the holidays of Decreto Legislativo 713 (1991), art. 6, with the days later laws
 // added to it.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -32,7 +32,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_pe{
-    "PE", "Peru", {}, rows,
+    "PE", "Peru", stored<rows>,
     "Not listed: the non-working days (días no laborables) the executive decrees for the public sector, which "
     "private employers may keep or not; the holidays regional and local governments declare for their own area; "
     "and, before 1991, the days earlier governments kept for a time, which the table does not establish."};

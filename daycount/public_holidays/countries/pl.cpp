@@ -1,6 +1,6 @@
 // Poland: the days off work (dni wolne od pracy) of the ustawa z dnia 18 stycznia 1951 r. o
 // dniach wolnych od pracy, from 1951, with the changes the Sejm made to it since.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -41,7 +41,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_pl{
-    "PL", "Poland", {}, rows,
+    "PL", "Poland", stored<rows>,
     "A holiday on a Saturday gives each employee another day off, but the employer chooses which (Kodeks pracy, "
     "art. 130 § 2): no day of the calendar, and left out."};
 

@@ -2,7 +2,7 @@
 // Decreto-Lei 874/76, and the autonomous regions' own days. Law 23/2012 suspended four of
 // them from 2013 to 2015; Law 8/2016 restored them. Before 1977 the table keeps the same
 // days, with 1 May from 1974 and 25 April from 1975.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -47,9 +47,8 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_pt{
-    .code = "PT", .name = "Portugal", .subdivisions = subdivisions, .rows = rows,
-    .notes = "Carnival is a day off only when the government grants it, and each municipality's own holiday "
-             "holds only there: both left out. PT alone gives the mainland's days, the same in every district.",
-    .listed = Listed::PartsThatDiffer};
+    "PT", "Portugal", stored<rows, subdivisions>,
+    "Carnival is a day off only when the government grants it, and each municipality's own holiday holds only "
+    "there: both left out. PT alone gives the mainland's days, the same in every district.", {}, Listed::PartsThatDiffer};
 
 }  // namespace daycount::public_holidays

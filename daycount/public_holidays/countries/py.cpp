@@ -2,7 +2,7 @@
 // 7.544/2025. Since Ley 1.723/2001 the executive may move the movable ones to a Monday, by a
 // decree for each year: each moved day is a row for its year, and the holiday's own date holds
 // in the other years.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -91,7 +91,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_py{
-    "PY", "Paraguay", {}, rows,
+    "PY", "Paraguay", stored<rows>,
     "The moves of the movable holidays are known up to 2026; in later years they are given on their own date "
     "until the year's decree. The days off (asuetos) the executive gives to public employees alone are not listed; "
     "nor are, before Ley 8/1990, the days of earlier laws, which the table does not establish."};

@@ -2,7 +2,7 @@
 // praznicima u Republici Srbiji (Službeni glasnik RS 43/2001, 101/2007, 92/2011), from 2008.
 // When a day of a two-day holiday, or Armistice Day, falls on a Sunday, the first working day
 // after it is off too (čl. 3). Easter is the Orthodox one.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -33,7 +33,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_rs{
-    "RS", "Serbia", {}, rows,
+    "RS", "Serbia", stored<rows>,
     "The days off the law gives the faithful of other churches and faiths for their feasts (Catholic and Protestant "
     "Christmas and Easter, Eid al-Fitr and Eid al-Adha, Yom Kippur) are left out: they are no days off for "
     "everyone. The table begins with 2008, after the law's amendment of 2007."};

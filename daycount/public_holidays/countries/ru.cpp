@@ -3,7 +3,7 @@
 // Saturday or Sunday gives the next working day off (ст. 112, ч. 2); since 2013 not those of
 // 1 to 8 January: of their weekend days the Government moves two to other dates by its yearly
 // decree, which may move other such days too. The decrees' days off are rows of their years.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -139,7 +139,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ru{
-    "RU", "Russia", {}, rows,
+    "RU", "Russia", stored<rows>,
     "The decrees also move working days onto Saturdays (a weekday off, a Saturday worked for it); such a pair is "
     "left out, both days, since a count of days off cannot make a Saturday a working day: a range that holds only "
     "one of its two days counts one day wrong. For a year whose decree is not yet published the two January days "

@@ -2,7 +2,7 @@
 // is one; only the Sundays the Act names are given, the rest are left to the weekend. Since
 // 1953 Midsummer Day and All Saints' Day are Saturdays; in 2005 National Day took Whit
 // Monday's place.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -35,7 +35,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_se{
-    "SE", "Sweden", {}, rows,
+    "SE", "Sweden", stored<rows>,
     "Sundays other than Easter Sunday and Whit Sunday are left to the weekend. Midsummer Eve, Christmas Eve and "
     "New Year's Eve are no public holidays by law, though most collective agreements give them off: left out."};
 

@@ -1,7 +1,7 @@
 // Slovenia: the work-free holidays and days (dela prosti dnevi) of the Zakon o praznikih in
 // dela prostih dnevih v Republiki Sloveniji of November 1991, from 1992. A holiday on a
 // weekend gives no other day off.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -34,6 +34,6 @@ constexpr Row rows[] = {
 
 }  // namespace
 
-extern constinit const Country country_si{"SI", "Slovenia", {}, rows, ""};
+extern constinit const Country country_si{"SI", "Slovenia", stored<rows>, ""};
 
 }  // namespace daycount::public_holidays

@@ -1,7 +1,7 @@
 // Slovakia: the state holidays and days of rest (dni pracovného pokoja) of zákon č. 241/1993
 // Z. z., from 1993, the first year of the Slovak Republic. A state holiday that the law no
 // longer makes a day of rest (Constitution Day since 2024) is left out from then on.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -42,7 +42,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_sk{
-    "SK", "Slovakia", {}, rows,
+    "SK", "Slovakia", stored<rows>,
     "For 2026 alone zákon č. 261/2025 Z. z. makes 8 May and 15 September working days; the table follows it."};
 
 }  // namespace daycount::public_holidays

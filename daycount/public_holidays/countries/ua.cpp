@@ -4,7 +4,7 @@
 // 1998 and again from 23 April 1999. Easter and Holy Trinity, both Sundays, are listed for
 // those days. Under martial law, since 2022, the Code's holidays do not apply (Law No. 2136-IX,
 // ст. 6): the table ends with the days of 2022 before it.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -47,7 +47,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_ua{
-    "UA", "Ukraine", {}, rows,
+    "UA", "Ukraine", stored<rows>,
     "Martial law has suspended the holidays since 2022; when it ends the Labour Code's days return as amended "
     "meanwhile (25 December, 15 July, 1 October), from a day no rule can tell, so no later year has them. Each year "
     "until 2022 the Cabinet of Ministers recommended moving working days (a weekday off, a Saturday worked for it); "

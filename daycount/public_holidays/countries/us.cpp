@@ -6,7 +6,7 @@
 // nothing (Susan B. Anthony Day), holidays of one county or city (Evacuation Day in Suffolk
 // County), optional holidays that each employee may choose (Texas), and the inauguration day
 // outside DC.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -120,7 +120,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_us{
-    "US", "United States", subdivisions, rows,
+    "US", "United States", stored<rows, subdivisions>,
     "Federal holidays hold in every state. Left out: Susan B. Anthony Day (an observance), Evacuation Day (Suffolk "
     "County alone), Texas's optional holidays, and the inauguration day outside DC."};
 

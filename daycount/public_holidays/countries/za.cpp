@@ -2,7 +2,7 @@
 // holiday on a Sunday gives the Monday after, and the days the President declares under its
 // section 2A (election days among them); before, those of the Public Holidays Act 5 of 1952 as
 // amended.
-#include "daycount/public_holidays/rules.hpp"
+#include "daycount/public_holidays/table.hpp"
 
 namespace daycount::public_holidays {
 namespace {
@@ -67,7 +67,7 @@ constexpr Row rows[] = {
 }  // namespace
 
 extern constinit const Country country_za{
-    "ZA", "South Africa", {}, rows,
+    "ZA", "South Africa", stored<rows>,
     "The days the President declares are listed up to the national elections of 2024; a day declared since (such "
     "as that of the next local elections) is not yet in the table."};
 
