@@ -12,6 +12,7 @@ sway refuses to run as root, so as root the compositor, the bar and the screensh
 as nobody."""
 import json
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -38,9 +39,10 @@ WIDTH, HEIGHT = 800, 24
 
 
 def readme_module(zol, arguments):
-    """The README's module: the bar escapes nothing itself (Waybar 0.9 would leave the
-    tooltip as markup); sed makes every & and < of the line plain text for it."""
-    return {"exec": "%s %s --json %s | sed 's/&/\\&amp;/g; s/</\\&lt;/g'" % (PINNED, zol, arguments),
+    """The README's module, `zol` the command that starts ZOL with today pinned: the bar
+    escapes nothing itself (Waybar 0.9 would leave the tooltip as markup); sed makes every
+    & and < of the line plain text for it."""
+    return {"exec": "%s --json %s | sed 's/&/\\&amp;/g; s/</\\&lt;/g'" % (zol, arguments),
             "return-type": "json", "interval": 3600}
 
 
@@ -186,7 +188,7 @@ def tooltip_problem(zol, arguments):
     """Why the module's tooltip, read as markup, is not what ZOL told, if it is not."""
     def line(command):
         return json.loads(subprocess.run(["sh", "-c", command], capture_output=True, text=True).stdout)
-    told = line("%s %s --json %s" % (PINNED, zol, arguments))["tooltip"]
+    told = line("%s --json %s" % (zol, arguments))["tooltip"]
     given = line(readme_module(zol, arguments)["exec"])["tooltip"]
     try:
         shown = Pango.parse_markup(given, -1, "\0")[2]
@@ -203,10 +205,17 @@ def main():
     work = tempfile.mkdtemp()
     os.chmod(work, 0o755)
     session = Session(work)
+    if session.as_user:
+        # nobody may not reach the build tree (a clone in a private folder): the two
+        # programs the module runs are copied where it can.
+        zol, pinned = (shutil.copy(path, work) for path in (zol, PINNED))
+    else:
+        pinned = PINNED
+    command = "%s %s" % (shlex.quote(pinned), shlex.quote(zol))
     failures = []
     try:
         for arguments, text, kind in ROWS:
-            problem = shows(session, zol, arguments, text, kind) or tooltip_problem(zol, arguments)
+            problem = shows(session, command, arguments, text, kind) or tooltip_problem(command, arguments)
             if problem:
                 failures.append("zol --json %s: %s" % (arguments, problem))
     finally:
