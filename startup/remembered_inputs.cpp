@@ -20,7 +20,7 @@ std::optional<std::filesystem::path> folderFromEnvironment()
     if (const wchar_t* data = _wgetenv(L"APPDATA"); data != nullptr && *data != L'\0')
         return std::filesystem::path(data) / L"ZOL";
 #else
-    // A relative XDG_CONFIG_HOME is invalid and to be ignored, the specification says.
+    // A relative XDG_CONFIG_HOME is invalid and to be ignored, as the XDG base directories are defined.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/')
         return std::filesystem::path(config) / "zol";
     if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
