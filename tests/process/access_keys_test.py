@@ -11,9 +11,10 @@ import ctypes
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from accessible_tree import application, eventually, find
 
 # X keycodes of a PC keyboard (evdev): the keys where a US keyboard has these.
 ALT, ALTGR, KEY_C, KEY_X, KEY_Q, KEY_4 = 64, 108, 54, 53, 24, 10 + 3
@@ -43,36 +44,6 @@ def lock_group(group):
 
 def press(*keycodes):
     subprocess.run(["xdotool", "key", "+".join(str(code) for code in keycodes)], check=True)
-
-
-def find(node, role, name_start, found=None):
-    if found is None:
-        found = []
-    if node.getRoleName() == role and (node.name or "").startswith(name_start):
-        found.append(node)
-    for child in node:
-        if child is not None:
-            find(child, role, name_start, found)
-    return found
-
-
-def eventually(condition, seconds=10):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    return condition()
-
-
-def application(name):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name and app.childCount > 0:
-                return app
-        return None
-    return eventually(look, 30)
 
 
 def text_of(node):
